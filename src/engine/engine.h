@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ struct EngineOptions {
   std::function<void(TypeRegistry&)> registerTypes;
   LogSink logSink = StandardErrorSink();
   std::int32_t seed = 1;  ///< First seed of the game's generator.
+  Vector2 screenSize{540, 960};  ///< At the start, in pixels.
   bool inEditor = false;
   bool developmentBuild = false;
 };
@@ -53,6 +55,11 @@ class Engine {
 
   bool focused() const { return focused_; }
   void setFocused(bool focused);
+
+  /// In pixels. The host keeps it up to date.
+  Vector2 screenSize() const { return options_.screenSize; }
+  void setScreenSize(Vector2 size) { options_.screenSize = size; }
+  Input& input() { return input_; }
 
   bool inEditor() const { return options_.inEditor; }
   bool developmentBuild() const { return options_.developmentBuild; }
@@ -83,6 +90,7 @@ class Engine {
   Time time_;
   Random random_;
   Random effectsRandom_;
+  Input input_;
   bool focused_ = true;
 
   std::unique_ptr<TypeRegistry> types_;
