@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Navigation;
+class SceneObject;
+enum class CanvasSpace;
+
+/// The engine's interface system: keeps the canvases fitted to the screen, routes the pointer and
+/// carries messages to the navigation. inspection.h tells what is on show.
+class Interface {
+ public:
+  explicit Interface(Engine& engine) : engine_(engine) {}
+
+  void SendGameEvent(const std::string& name);
+  void SendButtonMessage(const std::string& name);
+  /// Null when no scene has one.
+  Navigation* navigation() const;
+
+  /// Whether the fades of views and the waits of the navigation run in unscaled time.
+  bool ignoreTimeScale() const { return ignoreTimeScale_; }
+  void setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+  /// A wait, and the length of this frame, in that time.
+  Wait After(float seconds) const;
+  float delta() const;
+
+  /// The running canvases of that space, the hindmost first.
+  std::vector<const Canvas*> Canvases(CanvasSpace space) const;
+  /// The topmost object that catches a touch at that screen pixel, or null.
+  SceneObject* ObjectAt(Vector2 point) const;
+
+ private:
+  friend class Canvas;
+  friend class Engine;
+  friend class Navigation;
+
+  /// Follows the screen's size and this frame's touches.
+  void Update();
+  void Press(Vector2 point);
+  void Drag(Vector2 point);
+  void Release(Vector2 point, bool cancelled);
+
+  Engine& engine_;
+  std::vector<Ref<Canvas>> canvases_;  ///< From their creation to their destruction.
+  Ref<Navigation> navigation_;
+  bool ignoreTimeScale_ = false;
+  Vector2 screenSize_{0};
+
+  // One finger at a time works the interface.
+  Ref<SceneObject> pressed_;
+  int finger_ = 0;
+  bool left_ = false;  ///< The finger has moved off `pressed_`.
+};
+
+}  // namespace engine
