@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/content/content_files.h"
 #include "engine/core/log.h"
@@ -15,9 +16,18 @@ namespace engine {
 
 class Assets;
 class ComponentCalls;
+class Culture;
+class DataFiles;
+class DesignAnalytics;
+class Device;
+class Haptics;
+class HttpClient;
 class Layers;
+class PublisherAnalytics;
 class Routines;
+class SaveStore;
 class Scenes;
+class SettingsStore;
 class Templates;
 class TypeRegistry;
 struct AppSettings;
@@ -32,6 +42,8 @@ struct EngineOptions {
   LogSink logSink = StandardErrorSink();
   std::int32_t seed = 1;  ///< First seed of the game's generator.
   Vector2 screenSize{540, 960};  ///< At the start, in pixels.
+  std::string culture;    ///< Such as "de-DE". Empty follows `LC_ALL` or `LANG`.
+  std::shared_ptr<Haptics> haptics;  ///< The vibration motor, if there is one.
   bool inEditor = false;
   bool developmentBuild = false;
 };
@@ -70,6 +82,16 @@ class Engine {
   Random& random() { return random_; }
   /// For particles, shakes and whatever else is only seen, so that it can't change a run.
   Random& effectsRandom() { return effectsRandom_; }
+
+  SettingsStore& settings();
+  DataFiles& files();
+  HttpClient& http();
+  SaveStore& saveStore();
+  const Culture& culture() const;
+  Device& device();
+  Haptics& haptics();
+  DesignAnalytics& designAnalytics();
+  PublisherAnalytics& publisherAnalytics();
 
   const ContentFiles& content() const { return options_.content; }
   const AppSettings& app() const { return *app_; }
