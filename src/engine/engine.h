@@ -40,9 +40,9 @@ struct EngineOptions {
   /// Adds the application's components and assets to the engine's own.
   std::function<void(TypeRegistry&)> registerTypes;
   LogSink logSink = StandardErrorSink();
-  std::int32_t seed = 1;  ///< First seed of the game's generator.
-  Vector2 screenSize{540, 960};  ///< At the start, in pixels.
-  std::string culture;    ///< Such as "de-DE". Empty follows `LC_ALL` or `LANG`.
+  std::int32_t seed = 1;             ///< First seed of the game's generator.
+  Vector2 screenSize{540, 960};      ///< At the start, in pixels.
+  std::string culture;               ///< Such as "de-DE". Empty follows `LC_ALL` or `LANG`.
   std::shared_ptr<Haptics> haptics;  ///< The vibration motor, if there is one.
   bool inEditor = false;
   bool developmentBuild = false;
