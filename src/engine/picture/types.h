@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterPictureTypes(TypeRegistry& types);
+
+}  // namespace engine
