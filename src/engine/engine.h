@@ -20,9 +20,11 @@ class Culture;
 class DataFiles;
 class DesignAnalytics;
 class Device;
+class Figures;
 class Haptics;
 class HttpClient;
 class Layers;
+class Particles;
 class PublisherAnalytics;
 class Routines;
 class SaveStore;
@@ -100,6 +102,8 @@ class Engine {
   Assets& assets() { return *assets_; }
   Templates& templates() { return *templates_; }
   Scenes& scenes() { return *scenes_; }
+  Figures& figures() { return *figures_; }
+  Particles& particles() { return *particles_; }
   Routines& routines() { return *routines_; }
   ComponentCalls& componentCalls() { return *componentCalls_; }
 
@@ -120,6 +124,8 @@ class Engine {
   std::unique_ptr<Layers> layers_;
 
   // Services and systems stand here, so that they outlive the assets and scenes that use them.
+  std::unique_ptr<Figures> figures_;
+  std::unique_ptr<Particles> particles_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<ComponentCalls> componentCalls_;
 
