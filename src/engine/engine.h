@@ -31,6 +31,7 @@ class SaveStore;
 class Scenes;
 class SettingsStore;
 class Templates;
+class Tweens;
 class TypeRegistry;
 struct AppSettings;
 
@@ -105,6 +106,7 @@ class Engine {
   Figures& figures() { return *figures_; }
   Particles& particles() { return *particles_; }
   Routines& routines() { return *routines_; }
+  Tweens& tweens();
   ComponentCalls& componentCalls() { return *componentCalls_; }
 
  private:
