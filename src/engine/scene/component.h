@@ -63,6 +63,13 @@ class Component : public Owner {
   /// An overlap began in which `other` or a collider of this object is a trigger.
   virtual void OnTrigger(Collider& /*other*/) {}
 
+  // For caches, on an object that is `Watch`ed. They come in the middle of the change: only take
+  // note of it.
+  /// The world placement changed, for the first time since it was last read.
+  virtual void OnMoved() {}
+  /// The object got another layer or other ancestors.
+  virtual void OnRearranged() {}
+
  private:
   friend class ComponentCalls;
   friend class SceneObject;
