@@ -49,6 +49,9 @@ Vector3 Normalized(Vector3 vector);
 /// The unit quaternion of the same turn; no rotation for the zero quaternion.
 Quaternion Normalized(Quaternion rotation);
 
+/// Divides axis by axis; an axis whose divisor is 0 gives 0.
+Vector3 DivideOrZero(Vector3 vector, Vector3 divisor);
+
 /// Turns about z, then x, then y. A positive turn about x tips forward downwards.
 Quaternion FromEuler(Vector3 degrees);
 /// The inverse of `FromEuler`, each angle in 0..360.

@@ -21,6 +21,8 @@ struct Contact;
 /// logged with the object's name, and the frame goes on.
 class Component : public Owner {
  public:
+  static void Describe(Type<Component>& type);
+
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
   Engine& engine() const;
@@ -75,6 +77,8 @@ class Component : public Owner {
   friend class SceneObject;
   friend class SceneBuilder;
 
+  enum class Life : unsigned char { New, Creating, Created, Ended };
+
   // A component that doesn't override these drops out of their lists at the first call.
   virtual void OnFrame() { hasFrameCall_ = false; }
   virtual void OnPhysicsStep() { hasStepCall_ = false; }
@@ -89,10 +93,9 @@ class Component : public Owner {
   SceneObject* object_ = nullptr;
   const RegisteredType* type_ = nullptr;
   int instanceId_ = 0;
+  Life life_ = Life::New;
   bool enabled_ = true;
   bool running_ = false;
-  bool created_ = false;
-  bool hadFirstFrame_ = false;
   bool listed_ = false;  ///< Waits for its first frame, or is in the frame and step lists.
   bool hasFrameCall_ = true;
   bool hasStepCall_ = true;

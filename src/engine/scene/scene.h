@@ -53,7 +53,7 @@ class Scene final : public Referable {
 };
 
 /// A load or unload that finishes in a later frame. A routine waits for it with `Finished`.
-class SceneOperation {
+class SceneOperation final : public Referable {
  public:
   /// 0..1. It stands at 0.9 when only the creation of the objects is left.
   float progress() const { return progress_; }

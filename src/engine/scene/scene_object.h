@@ -158,8 +158,9 @@ class SceneObject final : public Owner {
   void UpdateActivity(std::vector<Ref<Component>>& changed);
   /// As above, and makes their calls.
   void RefreshActivity();
-  /// Makes the last calls of the components in the hierarchy.
-  void End();
+  static void MakeCalls(const std::vector<Ref<Component>>& changed);
+  /// Disables the components in these hierarchies, then makes their last calls.
+  static void End(const std::vector<SceneObject*>& objects);
 
   Engine& engine_;
   Scene* scene_ = nullptr;

@@ -97,6 +97,7 @@ class Scenes {
     std::string pathToLoad;  ///< Empty for an unload.
     std::unique_ptr<Scene> built;
     Ref<Scene> toUnload;
+    std::int64_t askedInFrame = 0;
   };
 
   void ListBuildScenes();
@@ -105,6 +106,7 @@ class Scenes {
   /// Takes the oldest load or unload one step further; true when that finished it.
   bool Advance();
   bool AdvanceLoad(Pending& load);
+  SceneOperationPtr Ask(Pending pending);
   Scene& Open(std::unique_ptr<Scene> scene);
   void Close(Scene& scene);
   void CloseAll();

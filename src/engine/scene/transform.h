@@ -24,6 +24,7 @@ class Transform final : public Referable {
   void setLocalPosition(Vector3 position);
   void setLocalRotation(Quaternion rotation);
   void setLocalScale(Vector3 scale);
+  void CopyLocalPlacement(const Transform& other);
 
   /// The point of the parent that the local position is measured from. Zero, except where the
   /// interface anchors a rectangle.

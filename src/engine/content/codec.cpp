@@ -1,0 +1,58 @@
+#include "engine/content/codec.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+template <class Vector>
+void ReadVector(const Node& node, Vector& vector) {
+  constexpr size_t kAxes = Vector::length();
+  if (node.IsNumber()) {
+    vector = Vector(node.AsFloat());
+    return;
+  }
+  if (!node.IsList() || node.size() != kAxes) node.Fail(fmt::format("expected {} numbers", kAxes));
+  for (size_t axis = 0; axis < kAxes; ++axis) vector[static_cast<int>(axis)] = node[axis].AsFloat();
+}
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+  const bool hasAlpha = text.size() == 9;
+  if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
+  std::uint32_t bits = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (!hasAlpha) bits = bits << 8 | 0xff;
+  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace
+
+void ReadPlain(const Node& node, bool& value) { value = node.AsBool(); }
+void ReadPlain(const Node& node, int& value) { value = node.AsInt(); }
+void ReadPlain(const Node& node, float& value) { value = node.AsFloat(); }
+void ReadPlain(const Node& node, std::string& value) { value = node.AsText(); }
+void ReadPlain(const Node& node, Vector2& value) { ReadVector(node, value); }
+void ReadPlain(const Node& node, Vector3& value) { ReadVector(node, value); }
+void ReadPlain(const Node& node, Vector4& value) { ReadVector(node, value); }
+
+void ReadPlain(const Node& node, Quaternion& value) {
+  Vector3 degrees{};
+  ReadVector(node, degrees);
+  value = FromEuler(degrees);
+}
+
+void ReadPlain(const Node& node, Color& value) {
+  if (node.IsList() && (node.size() == 3 || node.size() == 4)) {
+    value = {node[0].AsFloat(), node[1].AsFloat(), node[2].AsFloat(),
+             node.size() == 4 ? node[3].AsFloat() : 1};
+    return;
+  }
+  const std::optional<Color> color = node.IsText() ? ParseHexColor(node.AsText()) : std::nullopt;
+  if (!color) node.Fail("expected a colour: \"#rrggbb\", \"#rrggbbaa\", or three or four numbers");
+  value = *color;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+
+#include "engine/animation/figure.h"
+#include "engine/content/app_settings.h"
+#include "engine/content/assets.h"
+#include "engine/content/templates.h"
+#include "engine/content/type_registry.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/component_calls.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+Engine::Engine(EngineOptions options, const Clock& clock)
+    : options_(std::move(options)),
+      log_(options_.logSink),
+      time_(clock),
+      random_(options_.seed),
+      effectsRandom_(~options_.seed) {
+  types_ = std::make_unique<TypeRegistry>();
+  if (options_.registerTypes) options_.registerTypes(*types_);
+
+  app_ = std::make_unique<AppSettings>();
+  ReadValue(content().Parse("app.json")->root(), *app_, {*this, nullptr});
+  layers_ = std::make_unique<Layers>(app_->layers);
+
+  routines_ = std::make_unique<Routines>(time_);
+  componentCalls_ = std::make_unique<ComponentCalls>();
+
+  LoadContent();
+}
+
+Engine::~Engine() {
+  scenes_->CloseAll();
+  assets_->DisableAll();
+}
+
+void Engine::LoadContent() {
+  assets_ = std::make_unique<Assets>(*this);
+  templates_ = std::make_unique<Templates>(*this);
+  scenes_ = std::make_unique<Scenes>(*this);
+
+  scenes_->ListBuildScenes();
+  templates_->Declare();
+  assets_->Load();
+  templates_->BuildAll();
+  assets_->EnableAll();
+}
+
+void Engine::Start() { scenes_->OpenStartScene(); }
+
+void Engine::RunFrame(const std::function<void()>& draw) {
+  time_.BeginFrame();
+  if (scenes_->Advance()) routines_->Run(RoutinePhase::AfterSceneChange);
+  componentCalls_->RunFirstFrames();
+  RunPhysicsSteps();
+  componentCalls_->RunFrame();
+  routines_->Run(RoutinePhase::Frame);
+  if (draw) draw();
+  routines_->Run(RoutinePhase::EndOfFrame);
+  scenes_->DestroyMarked();
+}
+
+void Engine::RunPhysicsSteps() {
+  while (time_.TakeStep()) {
+    componentCalls_->RunPhysicsStep();
+  }
+}
+
+void Engine::setFocused(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  ComponentCalls::TellFocus(scenes_->FindAll<Component>(), focused);
+}
+
+}  // namespace engine
