@@ -62,6 +62,7 @@ class Copying {
 struct Loaded {
   Engine& engine;
   Component* owner = nullptr;  ///< The component that holds the record; null in an asset.
+  std::string_view field;      ///< The name of the field that holds the record.
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class MemberField final : public FieldInfo {
     CopyValue(static_cast<const T*>(from)->*member_, static_cast<T*>(to)->*member_, copying);
   }
   void AfterLoad(void* object, const Loaded& loaded) const override {
-    FinishValue(static_cast<T*>(object)->*member_, loaded);
+    FinishValue(static_cast<T*>(object)->*member_, {loaded.engine, loaded.owner, name()});
   }
 
  private:
