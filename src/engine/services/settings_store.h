@@ -61,7 +61,7 @@ class SettingsStore {
   const T* Find(std::string_view key) const;
   template <class T>
   void Set(std::string_view key, T value);
-  bool Commit();
+  void Commit();
 
   const Log& log_;
   Entries entries_;
