@@ -10,6 +10,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/services.h"
 
 namespace engine {
 
@@ -24,8 +25,10 @@ Engine::Engine(EngineOptions options, const Clock& clock)
 
   app_ = std::make_unique<AppSettings>();
   ReadValue(content().Parse("app.json")->root(), *app_, {*this, nullptr});
+  OverrideFromEnvironment(*app_);
   layers_ = std::make_unique<Layers>(app_->layers);
 
+  services_ = std::make_unique<Services>(options_, log_);
   routines_ = std::make_unique<Routines>(time_);
   componentCalls_ = std::make_unique<ComponentCalls>();
 
@@ -53,6 +56,7 @@ void Engine::Start() { scenes_->OpenStartScene(); }
 
 void Engine::RunFrame(const std::function<void()>& draw) {
   time_.BeginFrame();
+  http().Poll();
   if (scenes_->Advance()) routines_->Run(RoutinePhase::AfterSceneChange);
   componentCalls_->RunFirstFrames();
   RunPhysicsSteps();
@@ -61,6 +65,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
   if (draw) draw();
   routines_->Run(RoutinePhase::EndOfFrame);
   scenes_->DestroyMarked();
+  settings().EndFrame(time_.real());
 }
 
 void Engine::RunPhysicsSteps() {
@@ -72,6 +77,7 @@ void Engine::RunPhysicsSteps() {
 void Engine::setFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
   ComponentCalls::TellFocus(scenes_->FindAll<Component>(), focused);
+  if (!focused) settings().Flush();
 }
 
 }  // namespace engine

@@ -34,6 +34,7 @@ class Templates;
 class Tweens;
 class TypeRegistry;
 struct AppSettings;
+struct Services;
 
 /// What an engine is started with.
 struct EngineOptions {
@@ -128,6 +129,7 @@ class Engine {
   // Services and systems stand here, so that they outlive the assets and scenes that use them.
   std::unique_ptr<Figures> figures_;
   std::unique_ptr<Particles> particles_;
+  std::unique_ptr<Services> services_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<ComponentCalls> componentCalls_;
 

@@ -34,6 +34,7 @@ std::filesystem::path ShippedContentFolder() { return VAULTRIX_BUILD_CONTENT; }
 TestEngine::TestEngine() : clock(kStart) {
   Put("app.json", kAppSettings);
   Put("scenes/Test.json", R"({ "objects": [] })");
+  options.culture = "en-US";
   options.logSink = [this](engine::LogLevel level, std::string_view text,
                            const engine::LogOrigin&) {
     const std::array lines{&infos, &warnings, &errors};

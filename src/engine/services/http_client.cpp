@@ -135,11 +135,10 @@ PendingResponse HttpClient::Send(HttpRequest request) {
   if (transfers_.size() >= kMostTransfers) return Failed("Too many requests are under way");
 
   auto transfer = std::make_unique<Transfer>();
-  transfer->outcome = std::async(
-      std::launch::async,
-      [&brokenOff = transfer->brokenOff, request = std::move(request)]() mutable {
-        return Exchange(std::move(request)).Run(brokenOff);
-      });
+  transfer->outcome = std::async(std::launch::async, [&brokenOff = transfer->brokenOff,
+                                                      request = std::move(request)]() mutable {
+    return Exchange(std::move(request)).Run(brokenOff);
+  });
   return transfers_.emplace_back(std::move(transfer))->response;
 }
 

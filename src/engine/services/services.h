@@ -30,8 +30,8 @@ struct Services {
   AnalyticsFile analytics;
 };
 
-/// Lets `VAULTRIX_DATA_SERVER`, `VAULTRIX_REPLAY_ENDPOINT` and `VAULTRIX_REPLAY_API_KEY` replace the
-/// service settings. One that is set but empty switches its service off.
+/// Lets `VAULTRIX_DATA_SERVER`, `VAULTRIX_REPLAY_ENDPOINT` and `VAULTRIX_REPLAY_API_KEY` replace
+/// the service settings. One that is set but empty switches its service off.
 void OverrideFromEnvironment(AppSettings& app);
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class ReadOnly {
   explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
     Permit(0555);
     constexpr uid_t kNobody = 65534;
-    if (getuid() == 0) EXPECT_EQ(seteuid(kNobody), 0);
+    EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
   }
   ~ReadOnly() {
     EXPECT_EQ(seteuid(getuid()), 0);
