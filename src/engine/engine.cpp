@@ -11,6 +11,8 @@
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
+#include "engine/tween/tweens.h"
+#include "engine/tween/types.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
       random_(options_.seed),
       effectsRandom_(~options_.seed) {
   types_ = std::make_unique<TypeRegistry>();
+  RegisterTweenTypes(*types_);
   if (options_.registerTypes) options_.registerTypes(*types_);
 
   app_ = std::make_unique<AppSettings>();
@@ -30,6 +33,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
 
   services_ = std::make_unique<Services>(options_, log_);
   routines_ = std::make_unique<Routines>(time_);
+  tweens_ = std::make_unique<Tweens>(*this);
   componentCalls_ = std::make_unique<ComponentCalls>();
 
   LoadContent();
@@ -62,6 +66,8 @@ void Engine::RunFrame(const std::function<void()>& draw) {
   RunPhysicsSteps();
   componentCalls_->RunFrame();
   routines_->Run(RoutinePhase::Frame);
+  tweens_->Update(TweenPhase::Frame);
+  tweens_->Update(TweenPhase::Late);
   if (draw) draw();
   routines_->Run(RoutinePhase::EndOfFrame);
   scenes_->DestroyMarked();
@@ -71,6 +77,7 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 void Engine::RunPhysicsSteps() {
   while (time_.TakeStep()) {
     componentCalls_->RunPhysicsStep();
+    tweens_->Update(TweenPhase::Fixed);
   }
 }
 

@@ -107,7 +107,7 @@ class Engine {
   Figures& figures() { return *figures_; }
   Particles& particles() { return *particles_; }
   Routines& routines() { return *routines_; }
-  Tweens& tweens();
+  Tweens& tweens() { return *tweens_; }
   ComponentCalls& componentCalls() { return *componentCalls_; }
 
  private:
@@ -131,6 +131,7 @@ class Engine {
   std::unique_ptr<Particles> particles_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Routines> routines_;
+  std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<ComponentCalls> componentCalls_;
 
   std::unique_ptr<Assets> assets_;

@@ -26,12 +26,12 @@ TEST(Easing, CurvesHaveTheirUsualShapes) {
     Easing easing;
     float time, value;
   } cases[] = {
-      {Easing::Linear, 0.3f, 0.3f},       {Easing::OutSine, 1 / 3.f, 0.5f},
-      {Easing::OutQuad, 0.5f, 0.75f},     {Easing::InOutCubic, 0.75f, 0.9375f},
-      {Easing::InQuart, 0.5f, 0.0625f},   {Easing::InOutQuint, 0.25f, 0.015625f},
-      {Easing::OutExpo, 0.1f, 0.5f},      {Easing::OutCirc, 0.4f, 0.8f},
+      {Easing::Linear, 0.3f, 0.3f},        {Easing::OutSine, 1 / 3.f, 0.5f},
+      {Easing::OutQuad, 0.5f, 0.75f},      {Easing::InOutCubic, 0.75f, 0.9375f},
+      {Easing::InQuart, 0.5f, 0.0625f},    {Easing::InOutQuint, 0.25f, 0.015625f},
+      {Easing::OutExpo, 0.1f, 0.5f},       {Easing::OutCirc, 0.4f, 0.8f},
       {Easing::OutElastic, 0.15f, 1.354f}, {Easing::OutBack, 0.58f, 1.1f},
-      {Easing::OutBounce, 4 / 11.f, 1},   {Easing::OutBounce, 6 / 11.f, 0.75f},
+      {Easing::OutBounce, 4 / 11.f, 1},    {Easing::OutBounce, 6 / 11.f, 0.75f},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(Ease(c.easing, c.time), c.value, 1e-3f) << NameOf(c.easing);

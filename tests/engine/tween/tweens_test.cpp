@@ -36,8 +36,12 @@ class TweensTest : public testing::Test {
 };
 
 TEST_F(TweensTest, ReadsItsStartAfterTheDelayEasesOutAndEndsExactly) {
-  tweens().Variable(box(), value, 0.1f, 1).Delay(0.5f).Id("a").OnStart(Note("start")).OnComplete(
-      [&] { notes.push_back(tweens().IsRunning("a") ? "still running" : "over"); });
+  tweens()
+      .Variable(box(), value, 0.1f, 1)
+      .Delay(0.5f)
+      .Id("a")
+      .OnStart(Note("start"))
+      .OnComplete([&] { notes.push_back(tweens().IsRunning("a") ? "still running" : "over"); });
   game.Run(0.25);
   value = 4.1f;
   EXPECT_THAT(notes, ElementsAre());
@@ -72,7 +76,8 @@ TEST_F(TweensTest, LoopsGoOnByTheirMode) {
   const struct {
     LoopMode mode;
     float inSecondLoop, atEnd;
-  } cases[] = {{LoopMode::Restart, 11, 14}, {LoopMode::Yoyo, 13, 10}, {LoopMode::Incremental, 15, 26}};
+  } cases[] = {
+      {LoopMode::Restart, 11, 14}, {LoopMode::Yoyo, 13, 10}, {LoopMode::Incremental, 15, 26}};
   for (const auto& c : cases) {
     value = 10;
     const Tween tween = CountTo(4).Relative().Loops(4, c.mode);
@@ -84,7 +89,8 @@ TEST_F(TweensTest, LoopsGoOnByTheirMode) {
 }
 
 TEST_F(TweensTest, EndlessLoopsOfNoLengthDoNotHang) {
-  for (const float seconds : {0.f, 1e-12f}) tweens().Scale(box(), Vector3(2), seconds).Loops(kForever);
+  for (const float seconds : {0.f, 1e-12f})
+    tweens().Scale(box(), Vector3(2), seconds).Loops(kForever);
   game.RunFrames(2);
   EXPECT_EQ(tweens().count(), 2);
 }
@@ -113,8 +119,10 @@ TEST_F(TweensTest, CallbacksMayStartAndEndTweens) {
   });
   CountTo(-50).OnComplete(Note("stopped"));
   Transform& other = game.Object("Owner").transform();
-  tweens().Scale(other, Vector3(5), 1).OnStart([&] { tweens().Complete(other); }).OnComplete(
-      Note("completed once"));
+  tweens()
+      .Scale(other, Vector3(5), 1)
+      .OnStart([&] { tweens().Complete(other); })
+      .OnComplete(Note("completed once"));
 
   game.RunFrames(1);
   EXPECT_EQ(value, 0);

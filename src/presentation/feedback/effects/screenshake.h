@@ -11,10 +11,10 @@ namespace vaultrix {
 struct ShakeSettings {
   static void Describe(engine::Type<ShakeSettings>& type);
 
-  float duration = 0.5f;       ///< Real seconds.
-  Vector3 strength{1, 1, 0};   ///< The extent on each axis.
-  int vibrato = 10;            ///< Jolts a second.
-  float randomness = 90;       ///< Degrees by which each jolt may turn from the last.
+  float duration = 0.5f;      ///< Real seconds.
+  Vector3 strength{1, 1, 0};  ///< The extent on each axis.
+  int vibrato = 10;           ///< Jolts a second.
+  float randomness = 90;      ///< Degrees by which each jolt may turn from the last.
 };
 
 class ScreenshakeData final : public FeedbackData, public ShakeSettings {
