@@ -25,6 +25,7 @@ class Haptics;
 class HttpClient;
 class Layers;
 class Particles;
+class Picture;
 class PublisherAnalytics;
 class Routines;
 class SaveStore;
@@ -106,6 +107,7 @@ class Engine {
   Scenes& scenes() { return *scenes_; }
   Figures& figures() { return *figures_; }
   Particles& particles() { return *particles_; }
+  Picture& picture() { return *picture_; }
   Routines& routines() { return *routines_; }
   Tweens& tweens() { return *tweens_; }
   ComponentCalls& componentCalls() { return *componentCalls_; }
@@ -130,6 +132,7 @@ class Engine {
   std::unique_ptr<Figures> figures_;
   std::unique_ptr<Particles> particles_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Picture> picture_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<ComponentCalls> componentCalls_;

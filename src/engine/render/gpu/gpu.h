@@ -24,9 +24,14 @@ class Gpu {
 
   /// Puts that shader in use; see `Program`.
   const Program& Use(std::string_view shader, std::string_view defines = {});
+  /// Puts a material's shader in use with its properties. `HAS_Name` is defined for each texture
+  /// "_Name" that it has, so that a shader needn't sample one that is missing, and `BLENDED`
+  /// unless it is opaque.
+  const Program& Use(const Material& material);
   /// With mipmaps; plain white for null.
   GLuint TextureOf(const Texture* texture);
   /// Gives each uniform whose name starts with "_" the material's property of that name.
+  /// A `vec4` is a colour if its name holds "Color", and else a vector.
   void SetProperties(const Program& program, const Material& material);
 
   static void SetBlend(Blend blend);

@@ -1,0 +1,22 @@
+// What is the same for everything drawn in the world in one frame.
+layout(std140) uniform Frame {
+  mat4 worldToClip;
+  vec4 cameraPosition;
+  vec4 cameraRight;
+  vec4 cameraUp;
+  vec4 cameraForward;
+  vec2 lens;   // Half the view's width and height, one unit ahead.
+  float time;  // Scaled seconds; starts again every hour.
+  vec4 fogColor;
+  vec4 fogPlane;
+  vec4 toSun;
+  vec4 sunColor;
+  vec4 lightAbove;
+  vec4 lightBelow;
+  vec4 shadows[3];  // Where each starts, and one over its radius squared.
+};
+
+// 0 where the fog starts and 1 where it ends. It isn't clamped, so it can be interpolated.
+float FogAt(vec3 position) { return dot(fogPlane, vec4(position, 1.0)); }
+
+vec3 Fogged(vec3 color, float fog) { return mix(color, fogColor.rgb, clamp(fog, 0.0, 1.0)); }
