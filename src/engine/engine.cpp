@@ -6,6 +6,8 @@
 #include "engine/content/templates.h"
 #include "engine/content/type_registry.h"
 #include "engine/particles/particle_system.h"
+#include "engine/picture/picture.h"
+#include "engine/picture/types.h"
 #include "engine/scene/component_calls.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/routines.h"
@@ -24,6 +26,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
       effectsRandom_(~options_.seed) {
   types_ = std::make_unique<TypeRegistry>();
   RegisterTweenTypes(*types_);
+  RegisterPictureTypes(*types_);
   if (options_.registerTypes) options_.registerTypes(*types_);
 
   app_ = std::make_unique<AppSettings>();
@@ -32,6 +35,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   layers_ = std::make_unique<Layers>(app_->layers);
 
   services_ = std::make_unique<Services>(options_, log_);
+  picture_ = std::make_unique<Picture>(*this);
   routines_ = std::make_unique<Routines>(time_);
   tweens_ = std::make_unique<Tweens>(*this);
   componentCalls_ = std::make_unique<ComponentCalls>();
@@ -60,6 +64,7 @@ void Engine::Start() { scenes_->OpenStartScene(); }
 
 void Engine::RunFrame(const std::function<void()>& draw) {
   time_.BeginFrame();
+  picture_->BeginFrame();
   http().Poll();
   if (scenes_->Advance()) routines_->Run(RoutinePhase::AfterSceneChange);
   componentCalls_->RunFirstFrames();

@@ -43,8 +43,9 @@ void MeshPass::Prepare(const Picture& picture, const CameraView& view) {
   instanceBuffer_.Fill(instances_);
 
   // The opaque batches stay nearest first, and the others end up behind them, farthest first.
-  const auto blended = std::stable_partition(
-      batches_.begin(), batches_.end(), [](const Batch& batch) { return IsOpaque(*batch.material); });
+  const auto blended =
+      std::stable_partition(batches_.begin(), batches_.end(),
+                            [](const Batch& batch) { return IsOpaque(*batch.material); });
   std::reverse(blended, batches_.end());
   std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
     return a.material->order < b.material->order;
@@ -117,7 +118,8 @@ void MeshPass::Draw(Gpu& gpu, const Batch& batch) {
   Gpu::SetDoubleSided(batch.material->doubleSided);
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
 
-  glBindVertexArray(uploaded_.try_emplace(batch.geometry, *batch.geometry).first->second.inputs.id());
+  glBindVertexArray(
+      uploaded_.try_emplace(batch.geometry, *batch.geometry).first->second.inputs.id());
   BindInputs(instanceBuffer_, {.firstLocation = kFirstInstanceInput,
                                .sizes = {4, 4, 4, 4},
                                .perInstance = true,

@@ -85,8 +85,8 @@ void PostPass::Draw(Gpu& gpu, const SampledTarget& world, const PostProfile* pro
   if (bloom != nullptr) DrawGlow(gpu, *bloom);
 
   DrawToScreen(world.size());
-  const Program& program = gpu.Use(
-      "post", fmt::format("{} {}", bloom != nullptr ? "BLOOM" : "", fringe != nullptr ? "FRINGE" : ""));
+  const Program& program = gpu.Use("post", fmt::format("{} {}", bloom != nullptr ? "BLOOM" : "",
+                                                       fringe != nullptr ? "FRINGE" : ""));
   program.SetTexture("world", targets_->world.texture());
   program.SetTexture("glow", targets_->glow.texture());
   program.Set("grade", grade);

@@ -86,7 +86,8 @@ class Brush {
 
   float Cover(Vector2 point) const {
     const Vector2 offset = point - paint_.center;
-    point = paint_.center + Vector2(glm::dot(offset, turn_), offset.y * turn_.x - offset.x * turn_.y);
+    point =
+        paint_.center + Vector2(glm::dot(offset, turn_), offset.y * turn_.x - offset.x * turn_.y);
     if (paint_.shape == PaintShape::Fill) return 1;
     if (paint_.shape == PaintShape::Noise) return NoiseAt(point);
     float distance = DistanceAt(point);

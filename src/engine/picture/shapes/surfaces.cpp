@@ -18,7 +18,9 @@ struct Edge {
 };
 using Outline = std::vector<Edge>;
 
-Vector2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+Vector2 Direction(float degrees) {
+  return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
 float Fraction(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -109,7 +111,8 @@ Outline CylinderProfile(const Solid& cylinder) {
 
 Outline TorusProfile(const Solid& torus) {
   Outline profile;
-  AddArc(profile, {torus.radius, 0}, torus.thickness / 2, 0, kFullTurn, 4 * torus.detail.value_or(2));
+  AddArc(profile, {torus.radius, 0}, torus.thickness / 2, 0, kFullTurn,
+         4 * torus.detail.value_or(2));
   return profile;
 }
 
@@ -163,7 +166,8 @@ Geometry BoxSurface(const Solid& box) {
 Geometry PlaneSurface(const Solid& plane) {
   Geometry geometry;
   for (const float z : {-0.5f, 0.5f}) {
-    for (const float x : {-0.5f, 0.5f}) geometry.vertices.push_back({Vector3(x, 0, z) * plane.size});
+    for (const float x : {-0.5f, 0.5f})
+      geometry.vertices.push_back({Vector3(x, 0, z) * plane.size});
   }
   JoinRows(geometry, 2, false);
   return geometry;

@@ -84,7 +84,9 @@ Program::Program(const ContentFiles& content, std::string_view name, std::string
 
 Program::~Program() { glDeleteProgram(id_); }
 
-void Program::Set(std::string_view name, float value) const { glUniform1f(LocationOf(name), value); }
+void Program::Set(std::string_view name, float value) const {
+  glUniform1f(LocationOf(name), value);
+}
 
 void Program::Set(std::string_view name, Vector2 value) const {
   glUniform2fv(LocationOf(name), 1, &value.x);
