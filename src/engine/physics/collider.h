@@ -9,6 +9,7 @@ namespace engine {
 
 class Body;
 class Shape;
+class Simulation;
 
 /// A box with rounded edges, which every kind of collider is a case of: a box has no radius, a
 /// sphere no core, and the core of a capsule is a line along y.
@@ -25,6 +26,7 @@ struct Geometry {
 class Collider : public Component {
  public:
   static void Describe(Type<Collider>& type);
+  void Check(const Node& node) const;
 
   Collider();
   ~Collider() override;

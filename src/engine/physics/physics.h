@@ -41,10 +41,19 @@ class Physics {
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layers,
                                        Triggers triggers = Triggers::Include);
 
-  /// For the engine and the classes of this folder.
-  Simulation& simulation() { return *simulation_; }
-
  private:
+  friend class Body;
+  friend class Collider;
+  friend class CollisionTable;
+  friend class Engine;
+
+  /// Before the step calls: puts the bodies' transforms where the last step left them.
+  void BeginStep();
+  /// Moves the bodies, then delivers the contacts.
+  void Step(float seconds);
+  /// After a frame's steps: shows the bodies at `fraction` of the last one.
+  void ShowBodies(float fraction);
+
   std::unique_ptr<Simulation> simulation_;
 };
 

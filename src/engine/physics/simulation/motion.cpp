@@ -1,0 +1,126 @@
+#include "engine/physics/simulation/motion.h"
+
+#include <utility>
+
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/simulation/shape.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+/// Less movement than this is the solver's noise and isn't shown, so that a body that is held
+/// against a wall reads as standing perfectly still.
+constexpr float kLeastMove = 2e-4f;
+/// Takes the spin out of loose things, so that they come to rest.
+constexpr double kAngularDamping = 0.1;
+
+Pose PoseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+
+}  // namespace
+
+Motion::Motion(Body& source, Simulation& owner)
+    : body(source), simulation(owner), solid(source.mass, nullptr, nullptr) {
+  before_ = after_ = shown_ = readBack_ = PoseOf(body.transform());
+  frame_ = Pose{after_.position, body.upright ? kNoRotation : after_.rotation}.precise();
+  solid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  solid.setDamping(0, kAngularDamping);
+  if (body.upright) {
+    solid.setAngularFactor(0);
+    solid.setActivationState(DISABLE_DEACTIVATION);
+  }
+  body.pushed_ = true;
+  SetHull(nullptr);
+}
+
+void Motion::SetHull(Shape* hull) {
+  hull_ = hull;
+  btVector3 inertia(0, 0, 0);
+  if (hull != nullptr) {
+    if (!body.upright) hull->form->calculateLocalInertia(body.mass, inertia);
+    solid.setFriction(hull->collider.friction);
+  }
+  solid.setCollisionShape(hull ? static_cast<btCollisionShape*>(hull->form.get()) : &noHull_);
+  solid.setUserPointer(hull);
+  solid.setMassProps(body.mass, inertia);
+  PlaceSolid();
+}
+
+Vector3 Motion::position() const {
+  const Vector3 now = body.transform().position();
+  return now == readBack_.position ? after_.position : now;
+}
+
+void Motion::AdoptWrites(bool inStep) {
+  const Pose now = PoseOf(body.transform());
+  const bool moved = now.position != readBack_.position;
+  const bool turned = now.rotation != readBack_.rotation;
+  readBack_ = now;
+  if (moved) {
+    before_.position = after_.position = shown_.position = now.position;
+    frame_.setOrigin(Precise(now.position));
+  }
+  if (turned) {
+    after_.rotation = shown_.rotation = now.rotation;
+    if (!inStep) before_.rotation = now.rotation;
+    if (!body.upright) frame_.setRotation(Precise(now.rotation));
+  }
+  if (moved || (turned && !body.upright)) PlaceSolid();
+}
+
+void Motion::PlaceSolid() {
+  solid.setCenterOfMassTransform(hull_ ? frame_ * hull_->frame : frame_);
+  solid.activate();
+}
+
+void Motion::BeginStep() {
+  before_ = after_;
+  Show(1);
+}
+
+void Motion::Launch(float step) {
+  const Vector3 free(body.lockX ? 0 : 1, 1, 1);
+  const Vector3 change =
+      std::exchange(body.velocityChange_, {}) + std::exchange(body.acceleration_, {}) * step;
+  if (std::exchange(body.pushed_, false) || change != Vector3(0)) solid.activate();
+  solid.setLinearFactor(Precise(free));
+  solid.setGravity(Precise(body.useGravity ? kGravity : Vector3(0)));
+  solid.setLinearVelocity(Precise((body.velocity_ + change) * free));
+  solid.setAngularVelocity(Precise(body.upright ? Vector3(0) : body.angularVelocity_));
+}
+
+void Motion::Land() {
+  body.velocity_ = Rounded(solid.getLinearVelocity());
+  body.angularVelocity_ = Rounded(solid.getAngularVelocity());
+  travel.setZero();
+  if (!solid.isActive()) return;
+
+  const btVector3 start = frame_.getOrigin();
+  frame_ = solid.getWorldTransform();
+  if (hull_ != nullptr) frame_ *= hull_->frame.inverse();
+  travel = frame_.getOrigin() - start;
+
+  const Vector3 position = Rounded(frame_.getOrigin());
+  if (glm::distance(position, after_.position) > kLeastMove) after_.position = position;
+  if (!body.upright) after_.rotation = Rounded(frame_.getRotation());
+  Show(1);
+}
+
+void Motion::Show(float fraction) {
+  Pose pose = after_;
+  if (fraction < 1) {
+    pose.position = Lerp(before_.position, after_.position, fraction);
+    if (before_.rotation != after_.rotation) {
+      pose.rotation = Slerp(before_.rotation, after_.rotation, fraction);
+    }
+  }
+  if (pose == shown_) return;
+  Transform& transform = body.transform();
+  if (pose.position != shown_.position) transform.setPosition(pose.position);
+  if (pose.rotation != shown_.rotation) transform.setRotation(pose.rotation);
+  shown_ = pose;
+  readBack_ = PoseOf(transform);
+}
+
+}  // namespace engine
