@@ -1,7 +1,7 @@
 #include "engine/physics/body.h"
 
 #include "engine/engine.h"
-#include "engine/physics/simulation/motion.h"
+#include "engine/physics/simulation/mover.h"
 #include "engine/physics/simulation/simulation.h"
 #include "engine/scene/transform.h"
 
@@ -32,17 +32,17 @@ void Body::setAngularVelocity(Vector3 velocity) {
 }
 
 Vector3 Body::steppedPosition() const {
-  return motion_ ? motion_->position() : transform().position();
+  return mover_ ? mover_->position() : transform().position();
 }
 
 void Body::OnEnable() {
-  motion_ = std::make_unique<Motion>(*this, *engine().physics().simulation_);
-  motion_->simulation.Add(*motion_);
+  mover_ = std::make_unique<Mover>(*this, *engine().physics().simulation_);
+  mover_->simulation.Add(*mover_);
 }
 
 void Body::OnDisable() {
-  if (motion_) motion_->simulation.Remove(*motion_);
-  motion_.reset();
+  if (mover_) mover_->simulation.Remove(*mover_);
+  mover_.reset();
 }
 
 }  // namespace engine

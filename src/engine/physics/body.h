@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Motion;
+class Mover;
 
 /// Hands its object over to physics, with the colliders on it and below it. The first solid one
 /// whose layer meets anything is its hull, which gives it its form; the others only ride along.
@@ -44,7 +44,7 @@ class Body final : public Component {
   bool upright = false;
 
  private:
-  friend class Motion;
+  friend class Mover;
   friend class Simulation;
 
   void OnEnable() override;
@@ -55,7 +55,7 @@ class Body final : public Component {
   Vector3 acceleration_{0};
   Vector3 velocityChange_{0};
   bool pushed_ = false;             ///< A velocity was set since the last step.
-  std::unique_ptr<Motion> motion_;  ///< Its part in the simulation, while it runs.
+  std::unique_ptr<Mover> mover_;  ///< Its part in the simulation, while it runs.
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ void Collider::Describe(Type<Collider>& type) {
 }
 
 void Collider::Check(const Node& node) const {
-  const auto [core, radius] = GeometryAt(Vector3(1));
+  const auto [core, radius] = FormAt(Vector3(1));
   if (radius < 0 || radius + std::min({core.x, core.y, core.z}) <= 0) {
     node.Fail("a collider's size must be above 0");
   }
@@ -38,7 +38,7 @@ Body* Collider::body() const {
 Bounds Collider::bounds() const {
   const Body* carrier = body();
   const bool upright = carrier != nullptr && carrier->upright;
-  auto [geometry, pose] = Outline::Of(*this, upright ? carrier : nullptr);
+  auto [geometry, pose] = PlacedForm::Of(*this, upright ? carrier : nullptr);
   if (upright) pose.position += carrier->transform().position();
   Bounds bounds{pose.position, Vector3(geometry.radius)};
   for (const Vector3 axis : {kRight, kUp, kForward}) {
@@ -70,13 +70,13 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
   type.Base<Collider>().Field("size", &BoxCollider::size);
 }
 
-Geometry BoxCollider::GeometryAt(Vector3 scale) const { return {.core = size * scale / 2.0f}; }
+RoundedBox BoxCollider::FormAt(Vector3 scale) const { return {.core = size * scale / 2.0f}; }
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
   type.Base<Collider>().Field("radius", &SphereCollider::radius);
 }
 
-Geometry SphereCollider::GeometryAt(Vector3 scale) const {
+RoundedBox SphereCollider::FormAt(Vector3 scale) const {
   return {.radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
@@ -86,7 +86,7 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
       .Field("height", &CapsuleCollider::height);
 }
 
-Geometry CapsuleCollider::GeometryAt(Vector3 scale) const {
+RoundedBox CapsuleCollider::FormAt(Vector3 scale) const {
   const float scaledRadius = radius * std::max(scale.x, scale.z);
   return {kUp * std::max(0.0f, height * scale.y / 2 - scaledRadius), scaledRadius};
 }

@@ -13,8 +13,8 @@ class Simulation;
 
 /// A box with rounded edges, which every kind of collider is a case of: a box has no radius, a
 /// sphere no core, and the core of a capsule is a line along y.
-struct Geometry {
-  friend bool operator==(const Geometry&, const Geometry&) = default;
+struct RoundedBox {
+  friend bool operator==(const RoundedBox&, const RoundedBox&) = default;
 
   Vector3 core{0};  ///< Half the size of the box within the rounding.
   float radius = 0;
@@ -36,7 +36,7 @@ class Collider : public Component {
   /// The box around it where it stands now, also while it is switched off.
   Bounds bounds() const;
   /// Its form under a scale, of which no axis is negative.
-  virtual Geometry GeometryAt(Vector3 scale) const = 0;
+  virtual RoundedBox FormAt(Vector3 scale) const = 0;
 
   Vector3 center{0};       ///< In its object's own space.
   bool isTrigger = false;  ///< Reports overlaps, and stops nothing.
@@ -56,7 +56,7 @@ class Collider : public Component {
 class BoxCollider final : public Collider {
  public:
   static void Describe(Type<BoxCollider>& type);
-  Geometry GeometryAt(Vector3 scale) const override;
+  RoundedBox FormAt(Vector3 scale) const override;
 
   Vector3 size{1};
 };
@@ -65,7 +65,7 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   static void Describe(Type<SphereCollider>& type);
-  Geometry GeometryAt(Vector3 scale) const override;
+  RoundedBox FormAt(Vector3 scale) const override;
 
   float radius = 0.5f;
 };
@@ -74,7 +74,7 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   static void Describe(Type<CapsuleCollider>& type);
-  Geometry GeometryAt(Vector3 scale) const override;
+  RoundedBox FormAt(Vector3 scale) const override;
 
   float radius = 0.5f;
   float height = 2;  ///< From tip to tip.

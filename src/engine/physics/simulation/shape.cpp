@@ -8,7 +8,7 @@
 #include <glm/common.hpp>
 
 #include "engine/physics/body.h"
-#include "engine/physics/simulation/motion.h"
+#include "engine/physics/simulation/mover.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ namespace {
 /// Nothing is scaled below this, as a form without volume has no normals.
 constexpr float kLeastScale = 1e-3f;
 
-std::unique_ptr<btConvexShape> MakeForm(const Geometry& geometry) {
+std::unique_ptr<btConvexShape> MakeForm(const RoundedBox& geometry) {
   if (geometry.radius > 0 && geometry.core.y > 0) {
     return std::make_unique<btCapsuleShape>(geometry.radius, 2 * geometry.core.y);
   }
@@ -29,7 +29,7 @@ std::unique_ptr<btConvexShape> MakeForm(const Geometry& geometry) {
 
 }  // namespace
 
-Outline Outline::Of(const Collider& collider, const Body* body) {
+PlacedForm PlacedForm::Of(const Collider& collider, const Body* body) {
   const Transform* node = &collider.transform();
   Pose pose{.position = collider.center};
   Vector3 scale{1};
@@ -44,7 +44,7 @@ Outline Outline::Of(const Collider& collider, const Body* body) {
     pose.position *= node->worldScale();
   }
   scale = glm::max(glm::abs(scale * node->worldScale()), Vector3(kLeastScale));
-  const Geometry geometry = collider.GeometryAt(scale);
+  const RoundedBox geometry = collider.FormAt(scale);
   if (geometry.core == Vector3(0)) pose.rotation = kNoRotation;  // A spinning sphere is at rest.
   return {geometry, pose};
 }
@@ -56,9 +56,9 @@ Shape::Shape(Collider& source, Simulation& owner)
       trigger(source.isTrigger),
       layer(source.object().layer()) {}
 
-void Shape::Become(const Outline& next) {
-  if (!form || next.geometry != outline.geometry) form = MakeForm(next.geometry);
-  outline = next;
+void Shape::Become(const PlacedForm& next) {
+  if (!form || next.geometry != placed.geometry) form = MakeForm(next.geometry);
+  placed = next;
   frame = next.pose.precise();
 }
 
@@ -71,7 +71,7 @@ btDbvtVolume Shape::VolumeAt(const btTransform& placement) const {
 }
 
 double Shape::thickness() const {
-  const auto& [core, radius] = outline.geometry;
+  const auto& [core, radius] = placed.geometry;
   return 2.0 * (radius + std::min({core.x, core.y, core.z}));
 }
 

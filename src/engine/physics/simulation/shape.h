@@ -12,15 +12,15 @@
 
 namespace engine {
 
-class Motion;
+class Mover;
 
 /// A collider's form and where that stands.
-struct Outline {
+struct PlacedForm {
   /// In the world, or with `body` in that one's frame. The latter is worked out from local
   /// placements alone, so that it stays the same to the last bit while the body moves.
-  static Outline Of(const Collider& collider, const Body* body);
+  static PlacedForm Of(const Collider& collider, const Body* body);
 
-  Geometry geometry;
+  RoundedBox geometry;
   Pose pose;
 };
 
@@ -34,8 +34,8 @@ class Shape {
     return *static_cast<Shape*>(object.getUserPointer());
   }
 
-  /// Takes on another outline. The old form is deleted, so nothing may still use it.
-  void Become(const Outline& next);
+  /// Takes on another form and pose. The old form is deleted, so nothing may still use it.
+  void Become(const PlacedForm& next);
   /// Where it is in the world, when its body is where the last step left it.
   btTransform Placement() const;
   btDbvtVolume VolumeAt(const btTransform& placement) const;
@@ -47,11 +47,11 @@ class Shape {
   const int id;
   const bool trigger;
   int layer;
-  Motion* carrier = nullptr;  ///< Its body's motion.
+  Mover* carrier = nullptr;  ///< Its body, in the simulation.
 
-  Outline outline;
+  PlacedForm placed;
   std::unique_ptr<btConvexShape> form;
-  btTransform frame = btTransform::getIdentity();  ///< The pose of `outline`.
+  btTransform frame = btTransform::getIdentity();  ///< The pose of `placed`.
 
   btDbvtNode* leaf = nullptr;                  ///< Its place in the search tree.
   std::unique_ptr<btCollisionObject> fixture;  ///< What stops bodies, when it is solid scenery.

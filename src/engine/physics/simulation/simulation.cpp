@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/body.h"
-#include "engine/physics/simulation/motion.h"
+#include "engine/physics/simulation/mover.h"
 #include "engine/physics/simulation/sweep.h"
 #include "engine/scene/scene_object.h"
 
@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 /// Reading the transform also makes it report its next move.
-Outline ReadOutline(const Shape& shape) {
+PlacedForm ReadPlacedForm(const Shape& shape) {
   shape.collider.transform().revision();
-  return Outline::Of(shape.collider, shape.carrier ? &shape.carrier->body : nullptr);
+  return PlacedForm::Of(shape.collider, shape.carrier ? &shape.carrier->body : nullptr);
 }
 
 }  // namespace
@@ -35,18 +35,18 @@ void Simulation::NoteMoved(Shape& shape) {
 
 void Simulation::NoteRearranged(Shape& shape) { Enqueue(shape, &rearranged_); }
 
-void Simulation::Add(Motion& motion) {
-  motions_.push_back(&motion);
-  ChooseHull(motion);
-  for (Collider* collider : motion.body.object().FindAllInHierarchy<Collider>()) {
+void Simulation::Add(Mover& mover) {
+  movers_.push_back(&mover);
+  ChooseHull(mover);
+  for (Collider* collider : mover.body.object().FindAllInHierarchy<Collider>()) {
     collider->OnRearranged();
   }
 }
 
-void Simulation::Remove(Motion& motion) {
-  dynamics_.Remove(motion.solid);
-  std::erase(motions_, &motion);
-  for (Shape* shape : motion.shapes) {
+void Simulation::Remove(Mover& mover) {
+  dynamics_.Remove(mover.solid);
+  std::erase(movers_, &mover);
+  for (Shape* shape : mover.shapes) {
     shape->carrier = nullptr;
     NoteRearranged(*shape);
   }
@@ -89,7 +89,7 @@ void Simulation::Detach(Shape& shape) {
     dynamics_.Remove(*shape.fixture);
     shape.fixture.reset();
   }
-  if (Motion* carrier = std::exchange(shape.carrier, nullptr)) {
+  if (Mover* carrier = std::exchange(shape.carrier, nullptr)) {
     std::erase(carrier->shapes, &shape);
     if (carrier->hull() == &shape) ChooseHull(*carrier);
   }
@@ -97,9 +97,9 @@ void Simulation::Detach(Shape& shape) {
 
 void Simulation::Attach(Shape& shape) {
   const Body* body = shape.collider.body();
-  shape.carrier = body ? body->motion_.get() : nullptr;
+  shape.carrier = body ? body->mover_.get() : nullptr;
   shape.layer = shape.collider.object().layer();
-  shape.Become(ReadOutline(shape));
+  shape.Become(ReadPlacedForm(shape));
   tree_.Place(shape);
 
   const bool solid = !shape.trigger && MetBy(shape).bits != 0;
@@ -119,9 +119,9 @@ void Simulation::Attach(Shape& shape) {
 }
 
 void Simulation::Follow(Shape& shape) {
-  const Outline outline = ReadOutline(shape);
-  const bool reshaped = outline.geometry != shape.outline.geometry;
-  if (!reshaped && outline.pose == shape.outline.pose) {
+  const PlacedForm placed = ReadPlacedForm(shape);
+  const bool reshaped = placed.geometry != shape.placed.geometry;
+  if (!reshaped && placed.pose == shape.placed.pose) {
     if (shape.carrier != nullptr) tree_.Place(shape);
     return;
   }
@@ -129,7 +129,7 @@ void Simulation::Follow(Shape& shape) {
     Detach(shape);
     return Attach(shape);
   }
-  shape.Become(outline);
+  shape.Become(placed);
   tree_.Place(shape);
   if (shape.fixture) {
     shape.fixture->setWorldTransform(shape.frame);
@@ -138,64 +138,64 @@ void Simulation::Follow(Shape& shape) {
   }
 }
 
-void Simulation::ChooseHull(Motion& motion) {
+void Simulation::ChooseHull(Mover& mover) {
   const auto first = std::ranges::find_if(
-      motion.shapes, [&](const Shape* shape) { return !shape->trigger && MetBy(*shape).bits != 0; });
-  Shape* hull = first == motion.shapes.end() ? nullptr : *first;
-  dynamics_.Remove(motion.solid);
-  motion.SetHull(hull);
-  dynamics_.Add(motion.solid, hull ? hull->layer : 0, hull ? MetBy(*hull) : LayerMask{});
+      mover.shapes, [&](const Shape* shape) { return !shape->trigger && MetBy(*shape).bits != 0; });
+  Shape* hull = first == mover.shapes.end() ? nullptr : *first;
+  dynamics_.Remove(mover.solid);
+  mover.SetHull(hull);
+  dynamics_.Add(mover.solid, hull ? hull->layer : 0, hull ? MetBy(*hull) : LayerMask{});
 }
 
 void Simulation::WakeBodiesNear(const Shape& shape) {
-  for (Motion* motion : motions_) {
-    const Shape* hull = motion->hull();
-    if (hull != nullptr && !motion->solid.isActive() &&
+  for (Mover* mover : movers_) {
+    const Shape* hull = mover->hull();
+    if (hull != nullptr && !mover->solid.isActive() &&
         Intersect(hull->leaf->volume, shape.leaf->volume)) {
-      motion->solid.activate();
+      mover->solid.activate();
     }
   }
 }
 
 void Simulation::AdoptWrites() {
-  for (Motion* motion : motions_) motion->AdoptWrites(inStep_);
+  for (Mover* mover : movers_) mover->AdoptWrites(inStep_);
 }
 
 void Simulation::BeginStep() {
   AdoptWrites();
-  for (Motion* motion : motions_) motion->BeginStep();
+  for (Mover* mover : movers_) mover->BeginStep();
   inStep_ = true;
 }
 
 void Simulation::Step(float seconds) {
   Refresh(meetingLayers_);
   inStep_ = false;
-  if (!motions_.empty()) {
-    for (Motion* motion : motions_) motion->Launch(seconds);
+  if (!movers_.empty()) {
+    for (Mover* mover : movers_) mover->Launch(seconds);
     for (const auto& [a, b, point, normal] : dynamics_.Step(seconds)) {
       meetings_.Note(a->collider, b->collider, Rounded(point), Rounded(normal));
     }
-    for (Motion* motion : motions_) {
-      KeepOutOfScenery(*motion);
-      motion->Land();
+    for (Mover* mover : movers_) {
+      KeepOutOfScenery(*mover);
+      mover->Land();
     }
     Refresh(meetingLayers_);
-    for (const Motion* motion : motions_) NoteTriggerOverlaps(*motion);
+    for (const Mover* mover : movers_) NoteTriggerOverlaps(*mover);
   }
   meetings_.Deliver();
 }
 
-void Simulation::KeepOutOfScenery(Motion& motion) {
-  const Shape* hull = motion.hull();
-  if (hull == nullptr || !motion.solid.isActive()) return;
-  btTransform& end = motion.solid.getWorldTransform();
+void Simulation::KeepOutOfScenery(Mover& mover) {
+  const Shape* hull = mover.hull();
+  if (hull == nullptr || !mover.solid.isActive()) return;
+  btTransform& end = mover.solid.getWorldTransform();
   const btTransform start(end.getBasis(), hull->Placement().getOrigin());
   end.setOrigin(SlideAlongScenery(tree_, *hull, start, end.getOrigin(), MetBy(*hull),
-                                  motion.solid.getLinearFactor()));
+                                  mover.solid.getLinearFactor()));
 }
 
-void Simulation::NoteTriggerOverlaps(const Motion& motion) {
-  for (const Shape* shape : motion.shapes) {
+void Simulation::NoteTriggerOverlaps(const Mover& mover) {
+  for (const Shape* shape : mover.shapes) {
     if (MetBy(*shape).bits == 0) continue;
     FindTriggerOverlaps(tree_, *shape, MetBy(*shape), overlaps_);
     for (const Shape* other : overlaps_) meetings_.Note(shape->collider, other->collider);
@@ -204,7 +204,7 @@ void Simulation::NoteTriggerOverlaps(const Motion& motion) {
 
 void Simulation::ShowBodies(float fraction) {
   AdoptWrites();
-  for (Motion* motion : motions_) motion->Show(fraction);
+  for (Mover* mover : movers_) mover->Show(fraction);
 }
 
 }  // namespace engine

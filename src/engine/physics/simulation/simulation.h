@@ -22,8 +22,8 @@ class Simulation {
   void Remove(Shape& shape);
   void NoteMoved(Shape& shape);
   void NoteRearranged(Shape& shape);
-  void Add(Motion& motion);
-  void Remove(Motion& motion);
+  void Add(Mover& mover);
+  void Remove(Mover& mover);
 
   void BeginStep();
   void Step(float seconds);
@@ -41,19 +41,19 @@ class Simulation {
   void Detach(Shape& shape);
   void Attach(Shape& shape);
   void Follow(Shape& shape);
-  void ChooseHull(Motion& motion);
+  void ChooseHull(Mover& mover);
   void WakeBodiesNear(const Shape& shape);
 
   void AdoptWrites();
-  void KeepOutOfScenery(Motion& motion);
-  void NoteTriggerOverlaps(const Motion& motion);
+  void KeepOutOfScenery(Mover& mover);
+  void NoteTriggerOverlaps(const Mover& mover);
 
   std::array<LayerMask, Layers::kMost> meets_;
   LayerMask meetingLayers_ = LayerMask::All();  ///< Those that meet any layer.
   Dynamics dynamics_;
   ShapeTree tree_;
   Meetings meetings_;
-  std::vector<Motion*> motions_;
+  std::vector<Mover*> movers_;
   bool inStep_ = false;
 
   std::vector<Shape*> rearranged_;

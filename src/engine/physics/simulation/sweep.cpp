@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/simulation/motion.h"
+#include "engine/physics/simulation/mover.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/simulation/motion.h"
+#include "engine/physics/simulation/mover.h"
 
 #include <utility>
 
@@ -20,7 +20,7 @@ Pose PoseOf(const Transform& transform) { return {transform.position(), transfor
 
 }  // namespace
 
-Motion::Motion(Body& source, Simulation& owner)
+Mover::Mover(Body& source, Simulation& owner)
     : body(source), simulation(owner), solid(source.mass, nullptr, nullptr) {
   before_ = after_ = shown_ = readBack_ = PoseOf(body.transform());
   frame_ = Pose{after_.position, body.upright ? kNoRotation : after_.rotation}.precise();
@@ -34,7 +34,7 @@ Motion::Motion(Body& source, Simulation& owner)
   SetHull(nullptr);
 }
 
-void Motion::SetHull(Shape* hull) {
+void Mover::SetHull(Shape* hull) {
   hull_ = hull;
   btVector3 inertia(0, 0, 0);
   if (hull != nullptr) {
@@ -47,12 +47,12 @@ void Motion::SetHull(Shape* hull) {
   PlaceSolid();
 }
 
-Vector3 Motion::position() const {
+Vector3 Mover::position() const {
   const Vector3 now = body.transform().position();
   return now == readBack_.position ? after_.position : now;
 }
 
-void Motion::AdoptWrites(bool inStep) {
+void Mover::AdoptWrites(bool inStep) {
   const Pose now = PoseOf(body.transform());
   const bool moved = now.position != readBack_.position;
   const bool turned = now.rotation != readBack_.rotation;
@@ -69,17 +69,17 @@ void Motion::AdoptWrites(bool inStep) {
   if (moved || (turned && !body.upright)) PlaceSolid();
 }
 
-void Motion::PlaceSolid() {
+void Mover::PlaceSolid() {
   solid.setCenterOfMassTransform(hull_ ? frame_ * hull_->frame : frame_);
   solid.activate();
 }
 
-void Motion::BeginStep() {
+void Mover::BeginStep() {
   before_ = after_;
   Show(1);
 }
 
-void Motion::Launch(float step) {
+void Mover::Launch(float step) {
   const Vector3 free(body.lockX ? 0 : 1, 1, 1);
   const Vector3 change =
       std::exchange(body.velocityChange_, {}) + std::exchange(body.acceleration_, {}) * step;
@@ -90,7 +90,7 @@ void Motion::Launch(float step) {
   solid.setAngularVelocity(Precise(body.upright ? Vector3(0) : body.angularVelocity_));
 }
 
-void Motion::Land() {
+void Mover::Land() {
   body.velocity_ = Rounded(solid.getLinearVelocity());
   body.angularVelocity_ = Rounded(solid.getAngularVelocity());
   travel.setZero();
@@ -107,7 +107,7 @@ void Motion::Land() {
   Show(1);
 }
 
-void Motion::Show(float fraction) {
+void Mover::Show(float fraction) {
   Pose pose = after_;
   if (fraction < 1) {
     pose.position = Lerp(before_.position, after_.position, fraction);

@@ -15,9 +15,9 @@ class Simulation;
 
 /// A running body in the simulation. It keeps three things in accord: the solver's body, the poses
 /// of the last two steps, and the transform, which shows a pose in between and which code may write.
-class Motion {
+class Mover {
  public:
-  Motion(Body& source, Simulation& owner);
+  Mover(Body& source, Simulation& owner);
 
   /// The frame that its colliders are placed in, as of the last step.
   const btTransform& frame() const { return frame_; }
