@@ -6,6 +6,8 @@
 #include "engine/content/templates.h"
 #include "engine/content/type_registry.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/types.h"
 #include "engine/picture/picture.h"
 #include "engine/picture/types.h"
 #include "engine/scene/component_calls.h"
@@ -26,6 +28,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
       effectsRandom_(~options_.seed) {
   types_ = std::make_unique<TypeRegistry>();
   RegisterTweenTypes(*types_);
+  RegisterPhysicsTypes(*types_);
   RegisterPictureTypes(*types_);
   if (options_.registerTypes) options_.registerTypes(*types_);
 
@@ -38,6 +41,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   picture_ = std::make_unique<Picture>(*this);
   routines_ = std::make_unique<Routines>(time_);
   tweens_ = std::make_unique<Tweens>(*this);
+  physics_ = std::make_unique<Physics>();
   componentCalls_ = std::make_unique<ComponentCalls>();
 
   LoadContent();
@@ -81,9 +85,13 @@ void Engine::RunFrame(const std::function<void()>& draw) {
 
 void Engine::RunPhysicsSteps() {
   while (time_.TakeStep()) {
+    const float step = time_.fixedStep();
+    physics_->BeginStep();
     componentCalls_->RunPhysicsStep();
     tweens_->Update(TweenPhase::Fixed);
+    physics_->Step(step);
   }
+  physics_->ShowBodies(time_.stepFraction());
 }
 
 void Engine::setFocused(bool focused) {

@@ -25,6 +25,7 @@ class Haptics;
 class HttpClient;
 class Layers;
 class Particles;
+class Physics;
 class Picture;
 class PublisherAnalytics;
 class Routines;
@@ -110,6 +111,7 @@ class Engine {
   Picture& picture() { return *picture_; }
   Routines& routines() { return *routines_; }
   Tweens& tweens() { return *tweens_; }
+  Physics& physics() { return *physics_; }
   ComponentCalls& componentCalls() { return *componentCalls_; }
 
  private:
@@ -135,6 +137,7 @@ class Engine {
   std::unique_ptr<Picture> picture_;
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Physics> physics_;
   std::unique_ptr<ComponentCalls> componentCalls_;
 
   std::unique_ptr<Assets> assets_;

@@ -54,7 +54,7 @@ class Body final : public Component {
   Vector3 angularVelocity_{0};
   Vector3 acceleration_{0};
   Vector3 velocityChange_{0};
-  bool pushed_ = false;             ///< A velocity was set since the last step.
+  bool pushed_ = false;           ///< A velocity was set since the last step.
   std::unique_ptr<Mover> mover_;  ///< Its part in the simulation, while it runs.
 };
 

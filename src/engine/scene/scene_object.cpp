@@ -50,7 +50,14 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     transform_.setLocalScale(
         parent != nullptr ? DivideOrZero(scale, parent->transform_.worldScale()) : scale);
   }
+  ForEachInHierarchy(Search::ActiveOnly, [](const SceneObject& moved) {
+    moved.TellWatchers(&Component::OnRearranged);
+  });
   RefreshActivity();
+}
+
+void SceneObject::setLayer(int layer) {
+  if (std::exchange(layer_, layer) != layer) TellWatchers(&Component::OnRearranged);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {

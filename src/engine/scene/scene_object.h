@@ -37,7 +37,7 @@ class SceneObject final : public Owner {
   void setName(std::string name) { name_ = std::move(name); }
   /// An index into `Layers`.
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer);
 
   /// The object's own switch.
   bool active() const { return active_; }
@@ -126,6 +126,8 @@ class SceneObject final : public Owner {
   /// Destroys it with its descendants at the end of the frame. Until then it works as before.
   void Destroy();
 
+  /// From now on its components get `OnMoved` and `OnRearranged`.
+  void Watch() { watched_ = true; }
   /// For physics: tells the running components of this object.
   void DeliverContact(const Contact& contact);
   void DeliverTrigger(Collider& other);
@@ -134,6 +136,7 @@ class SceneObject final : public Owner {
   friend class Scene;
   friend class SceneBuilder;
   friend class Scenes;
+  friend class Transform;
 
   template <class T>
   void Collect(std::vector<T*>& found) const {
@@ -148,6 +151,13 @@ class SceneObject final : public Owner {
   void BringToLife(Component& component);
   /// Runs the after-load hooks in the hierarchy.
   void FinishLoading();
+
+  /// Makes that call of its components, if it is watched.
+  void TellWatchers(void (Component::*call)()) const {
+    if (!watched_) return;
+    for (const auto& component : components_) (*component.*call)();
+  }
+  void TellMoved() const { TellWatchers(&Component::OnMoved); }
 
   /// Takes it out of its parent or scene.
   std::unique_ptr<SceneObject> Detach();
@@ -170,6 +180,7 @@ class SceneObject final : public Owner {
   bool active_ = true;
   bool activeInScene_ = false;
   bool ending_ = false;
+  bool watched_ = false;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;

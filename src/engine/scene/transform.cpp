@@ -77,6 +77,7 @@ void Transform::Refresh() const {
 void Transform::Invalidate() {
   if (stale_) return;
   stale_ = true;
+  object_.TellMoved();
   for (int i = 0; i < object_.childCount(); ++i) object_.child(i).transform().Invalidate();
 }
 

@@ -41,7 +41,8 @@ class PhysicsTest : public testing::Test {
  protected:
   PhysicsTest() {
     game.Register([](TypeRegistry& types) { types.Add<Probe>(); });
-    game.Put("app.json", R"({"layers": ["Default", "Runner", "Reach", "Loot", "Ghost"]})");
+    game.Put("app.json", R"({"startScene": "scenes/Test",
+      "layers": ["Default", "Runner", "Reach", "Loot", "Ghost"]})");
     game.Put("assets/collisions.json", R"({"collisions": {"type": "CollisionTable", "rules": [
       {"layers": ["Default"], "meet": ["Default", "Runner"]},
       {"layers": ["Reach"], "meet": ["Loot"]}]}})");
@@ -101,7 +102,8 @@ TEST_F(PhysicsTest, ABodyRunsOverSeamsWithoutLeavingTheGround) {
 
 TEST_F(PhysicsTest, AFastFallEndsOnAThinFloorWithoutSinkingOrBouncing) {
   for (float height = 5; height < 7; height += 0.13f) {
-    Open(R"({"name": "Floor", "template": "box", "position": [0, -0.05, 0], "scale": [4, 0.1, 99]})");
+    Open(
+        R"({"name": "Floor", "template": "box", "position": [0, -0.05, 0], "scale": [4, 0.1, 99]})");
     game->time().setFixedStep(0.04f);
     transform().setPosition({0, height, 0});
     body().setVelocity({0, -45, 10});

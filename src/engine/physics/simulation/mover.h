@@ -14,7 +14,8 @@ class Shape;
 class Simulation;
 
 /// A running body in the simulation. It keeps three things in accord: the solver's body, the poses
-/// of the last two steps, and the transform, which shows a pose in between and which code may write.
+/// of the last two steps, and the transform, which shows a pose in between and which code may
+/// write.
 class Mover {
  public:
   Mover(Body& source, Simulation& owner);
@@ -54,7 +55,7 @@ class Mover {
   btTransform frame_ = btTransform::getIdentity();
   Pose before_;
   Pose after_;
-  Pose shown_;    ///< What was last written to the transform,
+  Pose shown_;     ///< What was last written to the transform,
   Pose readBack_;  ///< and what that then read as, which rounding under a parent may change.
 };
 
