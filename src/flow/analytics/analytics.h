@@ -46,6 +46,7 @@ class Analytics final : public PlixBehavior {
   void OnLevelCompletion(const std::string& levelName, int status);
   void OnLevelEnd();
   void CheckRetention();
+  /// Stores and gives a first-run date in place of one that can't be read.
   engine::DateTime ReplaceFirstOpen();
 
   /// Sends the design event `family:Testing:detail`.
