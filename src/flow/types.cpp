@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "flow/analytics/analytics.h"
+#include "flow/data/plix_data.h"
 #include "flow/first_frame_calls.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_list.h"
@@ -20,7 +21,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
   types.Add<GameData>().Add<GameManager>().Add<FirstFrameCalls>();
   types.Add<LevelList>().Add<LevelManager>().Add<Splash>();
   types.Add<ZoneManager>().Add<ZoningProgression>().Add<TexturesManager>();
-  types.Add<Analytics>();
+  types.Add<Analytics>().Add<PlixData>();
 }
 
 }  // namespace vaultrix

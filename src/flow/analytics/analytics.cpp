@@ -23,7 +23,7 @@ constexpr std::string_view kFirstOpenKey = "firstOpenString";
 constexpr std::string_view kPlaytimeStepKey = "currentPlaytimePalier";
 constexpr std::string_view kUploadError = "Could not sync LevelFailed Replay: ";
 
-/// Play-time steps are reported from this number up, so that their names sort as texts.
+/// The number under which step 0 of the play time is reported.
 constexpr int kFirstPlaytimeStep = 100;
 
 std::string WithoutSpaces(std::string text) {
