@@ -14,7 +14,7 @@ void VibrationData::Describe(engine::Type<VibrationData>& type) {
 void VibrationData::Execute(GameData& gameData) { HandTo<VibrationManager>(gameData); }
 
 void VibrationManager::OnCreate() {
-  gameData->vibrationDisabled.BindListener(*this, &VibrationManager::VibrationDisabled, false);
+  gameData->vibrationDisabled.BindListener({this, &VibrationManager::VibrationDisabled});
   engine().haptics().Play(engine::HapticKind::Selection);
 }
 
