@@ -27,8 +27,8 @@ void Conveyor::Check(const engine::Node& node) const {
 
 void Conveyor::OnFirstFrame() {
   _collider = object().FindInHierarchy<engine::BoxCollider>();
-  visual->Require<engine::MeshRenderer>().material().SetVector(
-      "_Speed", {kScrollPerSpeed * speed, 0, 0, 0});
+  visual->Require<engine::MeshRenderer>().material().SetVector("_Speed",
+                                                               {kScrollPerSpeed * speed, 0, 0, 0});
   Populate();
 }
 

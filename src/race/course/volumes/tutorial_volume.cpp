@@ -75,7 +75,8 @@ Routine TutorialVolume::PauseUntilTouch() {
 
 void TutorialVolume::RestoreTime() {
   // A runner that creeps on into a second volume makes that one find the first one's pause.
-  if (timeScaleFound_ != kPausedTimeScale) engine().time().setTimeScale(timeScaleFound_.value_or(1));
+  if (timeScaleFound_ != kPausedTimeScale)
+    engine().time().setTimeScale(timeScaleFound_.value_or(1));
   timeScaleFound_.reset();
 }
 

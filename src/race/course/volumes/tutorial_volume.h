@@ -15,13 +15,13 @@ class TutorialVolume final : public PlixBehavior {
   /// It has stopped time and waits for the touch.
   bool waiting() const { return timeScaleFound_.has_value(); }
 
-  bool canJump = true;               ///< Whether the player may jump at will after the hint.
-  bool ifHasTrampolines = false;     ///< Only for a runner that is grounded or carries some.
+  bool canJump = true;            ///< Whether the player may jump at will after the hint.
+  bool ifHasTrampolines = false;  ///< Only for a runner that is grounded or carries some.
   bool onlyIfGrounded = false;
   bool holdingInstructions = false;  ///< The hold hint in place of the tap hint.
   bool onlyIfFailed = false;         ///< Only when the last attempt failed.
   bool onlyIfNotFailed = false;
-  bool doMulitpleTimes = false;      ///< A tap hint can fire again after `_cooldown`.
+  bool doMulitpleTimes = false;  ///< A tap hint can fire again after `_cooldown`.
 
  private:
   void OnTrigger(engine::Collider& other) override;
