@@ -17,6 +17,8 @@
 #include "engine/services/services.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/types.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
@@ -30,6 +32,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   RegisterTweenTypes(*types_);
   RegisterPhysicsTypes(*types_);
   RegisterPictureTypes(*types_);
+  RegisterUiTypes(*types_);
   if (options_.registerTypes) options_.registerTypes(*types_);
 
   app_ = std::make_unique<AppSettings>();
@@ -42,6 +45,7 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   routines_ = std::make_unique<Routines>(time_);
   tweens_ = std::make_unique<Tweens>(*this);
   physics_ = std::make_unique<Physics>();
+  ui_ = std::make_unique<Interface>(*this);
   componentCalls_ = std::make_unique<ComponentCalls>();
 
   LoadContent();
@@ -70,6 +74,8 @@ void Engine::RunFrame(const std::function<void()>& draw) {
   time_.BeginFrame();
   picture_->BeginFrame();
   http().Poll();
+  input_.BeginFrame();
+  ui_->Update();
   if (scenes_->Advance()) routines_->Run(RoutinePhase::AfterSceneChange);
   componentCalls_->RunFirstFrames();
   RunPhysicsSteps();

@@ -23,6 +23,7 @@ class Device;
 class Figures;
 class Haptics;
 class HttpClient;
+class Interface;
 class Layers;
 class Particles;
 class Physics;
@@ -112,6 +113,7 @@ class Engine {
   Routines& routines() { return *routines_; }
   Tweens& tweens() { return *tweens_; }
   Physics& physics() { return *physics_; }
+  Interface& ui() { return *ui_; }
   ComponentCalls& componentCalls() { return *componentCalls_; }
 
  private:
@@ -138,6 +140,7 @@ class Engine {
   std::unique_ptr<Routines> routines_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Physics> physics_;
+  std::unique_ptr<Interface> ui_;
   std::unique_ptr<ComponentCalls> componentCalls_;
 
   std::unique_ptr<Assets> assets_;

@@ -6,6 +6,7 @@
 #include "engine/picture/camera.h"
 #include "engine/picture/picture.h"
 #include "engine/picture/post_effects.h"
+#include "engine/render/canvas_pass.h"
 #include "engine/render/frame_block.h"
 #include "engine/render/line_pass.h"
 #include "engine/render/mesh_pass.h"
@@ -57,6 +58,7 @@ class Renderer::Passes {
       DrawToScreen(size);
       Clear(kBlack);
     }
+    canvases_.DrawScreen();
   }
 
  private:
@@ -68,6 +70,7 @@ class Renderer::Passes {
     meshes_.DrawOpaque(gpu_);
     if (camera.sky) DrawSky(*camera.sky);
     meshes_.DrawBlended(gpu_);
+    canvases_.DrawWorld(view);
     lines_.Draw(gpu_, engine_.picture());
   }
 
@@ -86,6 +89,7 @@ class Renderer::Passes {
   MeshPass meshes_;
   LinePass lines_;
   PostPass post_;
+  CanvasPass canvases_{engine_, gpu_};
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine), passes_(std::make_unique<Passes>(engine)) {}

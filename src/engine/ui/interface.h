@@ -33,6 +33,8 @@ class Interface {
   Wait After(float seconds) const;
   float delta() const;
 
+  /// Every canvas between its creation and its destruction, the oldest first.
+  const std::vector<Ref<Canvas>>& allCanvases() const { return canvases_; }
   /// The running canvases of that space, the hindmost first.
   std::vector<const Canvas*> Canvases(CanvasSpace space) const;
   /// The topmost object that catches a touch at that screen pixel, or null.
@@ -50,7 +52,7 @@ class Interface {
   void Release(Vector2 point, bool cancelled);
 
   Engine& engine_;
-  std::vector<Ref<Canvas>> canvases_;  ///< From their creation to their destruction.
+  std::vector<Ref<Canvas>> canvases_;
   Ref<Navigation> navigation_;
   bool ignoreTimeScale_ = false;
   Vector2 screenSize_{0};

@@ -24,12 +24,13 @@ class View final : public Component {
   float showDelay = 0;  ///< Seconds before it begins to appear.
   float showDuration = 0;
   float hideDuration = 0;
-  /// Active only while the view can be seen: the place for animations and for what must be
-  /// enabled anew at each showing.
+  /// Created with the scene, and from the first frame on active only while the view can be seen:
+  /// the place for animations and for what must be enabled anew at each showing.
   std::vector<Ref<SceneObject>> whileVisible;
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
 
   Routine Appear();
   Routine Disappear();
