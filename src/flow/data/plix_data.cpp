@@ -201,7 +201,7 @@ void PlixData::InitEvent(EventData& record, std::string_view name) const {
 void PlixData::InitLevelEvent(LevelEventData& record, std::string_view name) const {
   InitEvent(record, name);
   record.levelName = gameData->levelCurrentScene.value().sceneName;
-  record.loop_number = gameData->levels->loopCount;
+  record.loop_number = gameData->levels ? gameData->levels->loopCount : 0;
   record.total_level_number = gameData->levelNumber.value();
   record.current_level_attempts = currentLevelAttempts.value();
   record.session_attempts = sessionLevelAttempts.value();
