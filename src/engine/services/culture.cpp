@@ -51,6 +51,16 @@ icu::UnicodeString WithPlainSpaces(icu::UnicodeString text) {
       .findAndReplace(u", ", u" ");
 }
 
+std::optional<DateTime> ParseWhole(const icu::DateFormat& format, const icu::UnicodeString& text) {
+  icu::ParsePosition position;
+  const UDate date = format.parse(text, position);
+  if (position.getIndex() == 0 || position.getIndex() != text.length()) return std::nullopt;
+
+  const std::chrono::local_time<Milliseconds> time{Milliseconds(static_cast<std::int64_t>(date))};
+  if (time < kEarliest || time >= kLatest) return std::nullopt;
+  return time;
+}
+
 }  // namespace
 
 std::optional<Region> RegionOfCulture(std::string_view name) {
@@ -112,18 +122,14 @@ std::string Culture::languageName() const {
 std::string Culture::FormatDateTime(DateTime time) const {
   const auto date = std::chrono::floor<Milliseconds>(time).time_since_epoch().count();
   icu::UnicodeString text;
-  return ToUtf8(WithPlainSpaces(formats_->dateTime().format(static_cast<UDate>(date), text)));
+  return ToUtf8(formats_->dateTime().format(static_cast<UDate>(date), text));
 }
 
 std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const {
-  const icu::UnicodeString plain = WithPlainSpaces(icu::UnicodeString::fromUTF8(text));
-  icu::ParsePosition position;
-  const UDate date = formats_->dateTime().parse(plain, position);
-  if (position.getIndex() == 0 || position.getIndex() != plain.length()) return std::nullopt;
-
-  const std::chrono::local_time<Milliseconds> time{Milliseconds(static_cast<std::int64_t>(date))};
-  if (time < kEarliest || time >= kLatest) return std::nullopt;
-  return time;
+  // As it stands first: some cultures have a special space inside their "a. m.".
+  const icu::UnicodeString given = icu::UnicodeString::fromUTF8(text);
+  const std::optional<DateTime> time = ParseWhole(formats_->dateTime(), given);
+  return time ? time : ParseWhole(formats_->dateTime(), WithPlainSpaces(given));
 }
 
 std::string Culture::FormatGrouped(std::int64_t number) const {

@@ -30,7 +30,7 @@ TEST(CultureTest, WritesDatesAndNumbersAsTheCultureDoes) {
 
 TEST(CultureTest, ReadsItsOwnDatesBack) {
   for (const char* name :
-       {"en-US", "en-GB", "en-CA", "de-DE", "fr-FR", "fr-CA", "es-MX", "fi-FI", "bg-BG", "ja-JP",
+       {"en-US", "en-GB", "en-CA", "de-DE", "fr-FR", "fr-CA", "es-US", "fi-FI", "bg-BG", "ja-JP",
         "ko-KR", "zh-TW", "th-TH", "ar-SA", "fa-IR", "hi-IN"}) {
     const Culture culture(name);
     for (DateTime time = kEvening; time < kEvening + 24h; time += 1h) {

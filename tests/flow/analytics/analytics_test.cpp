@@ -57,9 +57,9 @@ TEST_F(AnalyticsTest, ReportsLevelsAndSendsOneTimeEventsOnce) {
   Launch();
   game.manager().MainMenu();
   game.manager().MainMenu();
-  EXPECT_THAT(TakeCalls(), ElementsAre("ManualRetention:Testing:0",
-                                       "ManualTotalPlaytime:Testing:100",
-                                       "GlobalScore:Testing:1 0.0"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("ManualRetention:Testing:0", "ManualTotalPlaytime:Testing:100",
+                          "GlobalScore:Testing:1 0.0"));
   Play(false);
   EXPECT_THAT(TakeCalls(),
               ElementsAre(R"(gameStarted "1")", "LevelCompletion:Testing:BigHill 0.0",

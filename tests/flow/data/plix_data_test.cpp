@@ -48,11 +48,11 @@ TEST_F(PlixDataTest, RecordsALossAWinAndTheNextStartAcrossARestart) {
         record.value("level_attempts", 0)));
     EXPECT_EQ(record["anonymized_id"], id);
   }
-  ASSERT_THAT(story, ElementsAre("attempt_start 1 1 1 1", "level_start 1 1 1 1",
-                                 "attempt_fail 1 1 1 1", "attempt_start 1 2 2 2",
-                                 "attempt_complete 1 2 2 2", "session_paused 0 0 0 0",
-                                 "attempt_start 2 1 1 3", "level_complete 1 2 2 2",
-                                 "level_start 2 1 1 3"));
+  ASSERT_THAT(
+      story,
+      ElementsAre("attempt_start 1 1 1 1", "level_start 1 1 1 1", "attempt_fail 1 1 1 1",
+                  "attempt_start 1 2 2 2", "attempt_complete 1 2 2 2", "session_paused 0 0 0 0",
+                  "attempt_start 2 1 1 3", "level_complete 1 2 2 2", "level_start 2 1 1 3"));
   const Json expected = {{"install_date", "2026-03-01T09:00:00.0000000+00:00"},
                          {"language", "English"},
                          {"country", "US"},
@@ -61,7 +61,8 @@ TEST_F(PlixDataTest, RecordsALossAWinAndTheNextStartAcrossARestart) {
                          {"level_data", nullptr},
                          {"win_rate", 1}};
   for (const auto& field : expected.items()) EXPECT_EQ(records[4].at(field.key()), field.value());
-  EXPECT_THAT(records[4]["settings"].value("changeFloorColor", ""), testing::AnyOf("True", "False"));
+  EXPECT_THAT(records[4]["settings"].value("changeFloorColor", ""),
+              testing::AnyOf("True", "False"));
   EXPECT_EQ(records[7]["completion_rate"], 2);
   EXPECT_EQ(records[8]["session_number"], 2);
 }

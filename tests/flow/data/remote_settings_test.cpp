@@ -46,9 +46,9 @@ TEST_F(RemoteSettingsTest, TheServersCandidatesReplaceAChoiceThatIsNotAmongThem)
 
   EXPECT_EQ(server.requests().at(0).path, "/data/com.example_1.2.json");
   EXPECT_THAT(game.errors, IsEmpty());
-  EXPECT_THAT(game.infos, testing::IsSupersetOf({"Loading 8.5 for playerSpeed",
-                                                 "Resetting playerSpeed",
-                                                 "Choosing 11.5 for playerSpeed"}));
+  EXPECT_THAT(game.infos,
+              testing::IsSupersetOf({"Loading 8.5 for playerSpeed", "Resetting playerSpeed",
+                                     "Choosing 11.5 for playerSpeed"}));
   EXPECT_EQ(settings().version, "3");
   EXPECT_EQ(game->settings().GetFloat(kSpeedKey), 11.5f);
   EXPECT_EQ(PlixSettings::serializableSettings["playerSpeed"], "11.5");
