@@ -5,8 +5,9 @@ layout(std140) uniform Frame {
   vec4 cameraRight;
   vec4 cameraUp;
   vec4 cameraForward;
-  vec2 lens;   // Half the view's width and height, one unit ahead.
   float time;  // Scaled seconds; starts again every hour.
+  vec4 skyTop;
+  vec4 skyBottom;
   vec4 fogColor;
   vec4 fogPlane;
   vec4 toSun;
@@ -20,3 +21,9 @@ layout(std140) uniform Frame {
 float FogAt(vec3 position) { return dot(fogPlane, vec4(position, 1.0)); }
 
 vec3 Fogged(vec3 color, float fog) { return mix(color, fogColor.rgb, clamp(fog, 0.0, 1.0)); }
+
+// The sky at `rise`, the y of a unit direction. It starts as fog, so that the horizon has no edge.
+vec3 SkyAt(float rise) {
+  vec3 color = mix(skyBottom.rgb, skyTop.rgb, smoothstep(-0.02, 0.26, rise));
+  return Fogged(color, 1.0 - smoothstep(-0.04, 0.06, rise));
+}

@@ -22,9 +22,10 @@ struct FrameValues {
   Vector4 cameraRight;
   Vector4 cameraUp;
   Vector4 cameraForward;
-  Vector2 lens;
   float time;
-  float padding = 0;
+  Vector3 padding{0};
+  Color skyTop;
+  Color skyBottom;
   Color fogColor;
   Vector4 fogPlane;
   Vector4 toSun;
@@ -55,15 +56,16 @@ std::array<Vector4, kShadows> ShadowsOf(const Picture& picture) {
 
 void FrameBlock::Update(Engine& engine, const Camera& camera, const CameraView& view) {
   const Picture& picture = engine.picture();
-  const Matrix projection = camera.ProjectionMatrix();
+  const Material* sky = camera.sky.get();
   const FrameValues values{
       .worldToClip = view.worldToClip,
       .cameraPosition = {view.position, 1},
       .cameraRight = {view.right, 0},
       .cameraUp = {view.up, 0},
       .cameraForward = {view.forward, 0},
-      .lens = 1.0f / Vector2(projection[0].x, projection[1].y),
       .time = static_cast<float>(std::fmod(engine.time().scaled(), kTimePeriod)),
+      .skyTop = sky != nullptr ? sky->GetColor("_ColorTop") : camera.backgroundColor,
+      .skyBottom = sky != nullptr ? sky->GetColor("_ColorBottom") : camera.backgroundColor,
       .fogColor = picture.fog.color,
       .fogPlane = FogPlane(picture.fog, view),
       .toSun = {-Normalized(picture.light.direction), 0},

@@ -7,7 +7,7 @@ namespace engine {
 
 class Engine;
 
-/// Gives every shader what "frame.glsl" declares: the camera, time, fog, light and shadows.
+/// Gives every shader what "frame.glsl" declares: the camera, time, sky, fog, light and shadows.
 class FrameBlock {
  public:
   void Update(Engine& engine, const Camera& camera, const CameraView& view);

@@ -66,20 +66,22 @@ class Renderer::Passes {
     const CameraView view(camera);
     frame_.Update(engine_, camera, view);
     meshes_.Prepare(engine_.picture(), view);
-    Clear(camera.backgroundColor);
+    DrawBackground(camera);
     meshes_.DrawOpaque(gpu_);
-    if (camera.sky) DrawSky(*camera.sky);
     meshes_.DrawBlended(gpu_);
     canvases_.DrawWorld(view);
     lines_.Draw(gpu_, engine_.picture());
   }
 
-  /// After the opaque meshes, so that only the pixels they leave are shaded.
-  void DrawSky(const Material& sky) {
-    gpu_.Use(sky);
+  /// A sky is a dome over the horizon. Below it is fog, which clearing paints for nothing.
+  void DrawBackground(const Camera& camera) {
+    constexpr int kDomeCorners = 6 * 12 * 11;  // As "sky.glsl" lays them out.
+    if (!camera.sky) return Clear(camera.backgroundColor);
+    Clear(engine_.picture().fog.color);
+    gpu_.Use(*camera.sky);
     Gpu::SetBlend(Blend::Opaque);
-    Gpu::SetDepth(Gpu::Depth::Test);
-    gpu_.DrawOverScreen();
+    Gpu::SetDepth(Gpu::Depth::Ignore);
+    gpu_.DrawWithoutInputs(kDomeCorners);
   }
 
   Engine& engine_;

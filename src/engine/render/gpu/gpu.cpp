@@ -114,10 +114,10 @@ void Gpu::DrawIndexed(int first, int count, int instances) {
   triangles_ += count / 3 * instances;
 }
 
-void Gpu::DrawOverScreen() {
+void Gpu::DrawWithoutInputs(int corners) {
   SetDoubleSided(true);
   glBindVertexArray(noInputs_.id());
-  Draw(GL_TRIANGLES, 0, 3);
+  Draw(GL_TRIANGLES, 0, corners);
 }
 
 void Gpu::BeginFrame() {

@@ -42,8 +42,10 @@ class Gpu {
   void Draw(GLenum mode, int first, int count, int instances = 1);
   /// Draws triangles by the bound vertex array's 32-bit indices.
   void DrawIndexed(int first, int count, int instances = 1);
+  /// Draws both sides of triangles whose corners the shader works out from their numbers.
+  void DrawWithoutInputs(int corners);
   /// Draws one triangle over the whole target, for a shader that includes "screen.glsl".
-  void DrawOverScreen();
+  void DrawOverScreen() { DrawWithoutInputs(3); }
 
   /// Restarts the counts, and frees the copies of textures that are gone.
   void BeginFrame();
