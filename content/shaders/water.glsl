@@ -30,7 +30,7 @@ void main() {
   float crest = clamp((height - 0.72) * 14.0, 0.0, 1.0);
   float trough = clamp((-height - 0.15) * 6.0, 0.0, 1.0);
   vec3 color = mix(_ColorDepth.rgb, _Colorwater.rgb, near);
-  color = mix(color * (1.0 - 0.045 * trough * near), vec3(1.0), 0.35 * crest * near);
+  color = mix(color * mix(vec3(1.0), 0.97 * color, 0.16 * trough * near), vec3(1.0), 0.35 * crest * near);
   pixel = vec4(Fogged(color, fog), 1.0);
 }
 #endif
