@@ -42,6 +42,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
 }
 
 void GameManager::OnCreate() {
+  engine().ui().setIgnoreTimeScale(true);
   engine().tweens().Reserve(kTweenCapacity, kSequenceCapacity);
   engine().time().setTargetFrameRate(kFrameRate);
   gameData->gameInstance = {};

@@ -57,6 +57,7 @@ void PlayerBehavior::Describe(engine::Type<PlayerBehavior>& type) {
       .Field("defaultTrampolines", &Self::defaultTrampolines)
       .Field("hitParticles", &Self::hitParticles)
       .Field("feverDuration", &Self::feverDuration)
+      .Field("head", &Self::head)
       .Field("feverParticles", &Self::feverParticles)
       .Field("medals", &Self::medals)
       .Field("trampolineTrigger", &Self::trampolineTrigger)
