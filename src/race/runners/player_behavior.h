@@ -88,6 +88,7 @@ class PlayerBehavior : public Runner {
   Ref<engine::Collider> trampolineTrigger;  ///< Collects from the level's start on. Optional.
 
   // Effects
+  Ref<Transform> head;                       ///< Where the leader wears the crown.
   Ref<engine::ParticleSystem> hitParticles;  ///< Played at a hit with an empty stack. Optional.
   std::vector<Ref<engine::ParticleSystem>> feverParticles;  ///< Played in fever and in boost.
   float feverDuration = 5;
