@@ -1,11 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/animation/figure.h"
+#include "engine/animation/types.h"
 #include "engine/content/app_settings.h"
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/content/type_registry.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/types.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/types.h"
 #include "engine/picture/picture.h"
@@ -33,6 +35,8 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   RegisterPhysicsTypes(*types_);
   RegisterPictureTypes(*types_);
   RegisterUiTypes(*types_);
+  RegisterAnimationTypes(*types_);
+  RegisterParticleTypes(*types_);
   if (options_.registerTypes) options_.registerTypes(*types_);
 
   app_ = std::make_unique<AppSettings>();
@@ -46,6 +50,8 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   tweens_ = std::make_unique<Tweens>(*this);
   physics_ = std::make_unique<Physics>();
   ui_ = std::make_unique<Interface>(*this);
+  figures_ = std::make_unique<Figures>();
+  particles_ = std::make_unique<Particles>();
   componentCalls_ = std::make_unique<ComponentCalls>();
 
   LoadContent();
@@ -83,6 +89,8 @@ void Engine::RunFrame(const std::function<void()>& draw) {
   routines_->Run(RoutinePhase::Frame);
   tweens_->Update(TweenPhase::Frame);
   tweens_->Update(TweenPhase::Late);
+  figures_->Advance(time_.delta());
+  particles_->Advance();
   if (draw) draw();
   routines_->Run(RoutinePhase::EndOfFrame);
   scenes_->DestroyMarked();
@@ -102,6 +110,7 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::setFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) input_.ReleaseAll();
   ComponentCalls::TellFocus(scenes_->FindAll<Component>(), focused);
   if (!focused) settings().Flush();
 }

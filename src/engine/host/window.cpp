@@ -40,10 +40,9 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 
   const float scale = ScaleToFitDisplay(options);
   const auto scaled = [&](int side) { return static_cast<int>(static_cast<float>(side) * scale); };
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       scaled(options.width), scaled(options.height),
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scaled(options.width),
+      scaled(options.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) Fail("cannot open a window for OpenGL ES 3");
   if (!options.offScreen) SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
   return window;
@@ -60,6 +59,10 @@ Window::Video::Video(bool offScreen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef __LINUX__
+  // Without that folder there is no Wayland, and its library would complain when it is tried.
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
   const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;

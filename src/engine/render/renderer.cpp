@@ -10,6 +10,7 @@
 #include "engine/render/frame_block.h"
 #include "engine/render/line_pass.h"
 #include "engine/render/mesh_pass.h"
+#include "engine/render/particle_pass.h"
 #include "engine/render/post_pass.h"
 #include "engine/scene/scene_object.h"
 
@@ -70,6 +71,7 @@ class Renderer::Passes {
     meshes_.DrawOpaque(gpu_);
     meshes_.DrawBlended(gpu_);
     canvases_.DrawWorld(view);
+    particles_.Draw(gpu_, view, engine_.particles());
     lines_.Draw(gpu_, engine_.picture());
   }
 
@@ -89,6 +91,7 @@ class Renderer::Passes {
   FrameBlock frame_;
   std::optional<SampledTarget> world_;
   MeshPass meshes_;
+  ParticlePass particles_;
   LinePass lines_;
   PostPass post_;
   CanvasPass canvases_{engine_, gpu_};
