@@ -3,6 +3,8 @@
 #include "channels/types.h"
 #include "flow/types.h"
 #include "presentation/feedback/types.h"
+#include "presentation/interface/types.h"
+#include "race/types.h"
 
 namespace vaultrix {
 
@@ -10,6 +12,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   TavikData::RegisterChannelTypes(types);
   RegisterFlowTypes(types);
   RegisterFeedbackTypes(types);
+  RegisterRaceTypes(types);
+  RegisterInterfaceTypes(types);
 }
 
 engine::EngineOptions GameOptions(const std::filesystem::path& contentFolder) {
