@@ -60,7 +60,6 @@ void PlayerBehavior::Describe(engine::Type<PlayerBehavior>& type) {
       .Field("head", &Self::head)
       .Field("feverParticles", &Self::feverParticles)
       .Field("medals", &Self::medals)
-      .Field("head", &Self::head)
       .Field("trampolineTrigger", &Self::trampolineTrigger)
       .Field("_mashingThreshold", &Self::_mashingThreshold);
 }

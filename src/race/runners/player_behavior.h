@@ -92,8 +92,7 @@ class PlayerBehavior : public Runner {
   Ref<engine::ParticleSystem> hitParticles;  ///< Played at a hit with an empty stack. Optional.
   std::vector<Ref<engine::ParticleSystem>> feverParticles;  ///< Played in fever and in boost.
   float feverDuration = 5;
-  Ref<Transform> head;  ///< Where the leader's crown sits. Optional.
-  Vector3 medals{0};    ///< The first value that it writes to the channel of that name.
+  Vector3 medals{0};  ///< The first value that it writes to the channel of that name.
 
   // State
   bool dead = false;

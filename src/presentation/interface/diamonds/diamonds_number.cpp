@@ -116,14 +116,14 @@ void DiamondsNumber::SpawnDiamonds(int count) {
     return count > 1 ? startDelay + delay.Evaluate(place) : 0;
   };
   const bool startsElsewhere = !engine::NearlyEqual(PositionOverride, Vector3(0));
-  const FlyingDiamonds swarm{
-      .diamondTemplate = diamondTemplate,
-      .start =
-          startsElsewhere ? PositionOverride : ScreenPositionOf(engine(), gameData->playerRunner()),
-      .randomOffset = randomOffset,
-      .delayAt = delayAt,
-      .goal = [icon = tweenTarget] { return icon->position(); },
-      .flightSeconds = kFlightSeconds};
+  const FlyingDiamonds swarm{.diamondTemplate = diamondTemplate,
+                             .start = startsElsewhere
+                                          ? PositionOverride
+                                          : ScreenPositionOf(engine(), gameData->playerRunner()),
+                             .randomOffset = randomOffset,
+                             .delayAt = delayAt,
+                             .goal = [icon = tweenTarget] { return icon->position(); },
+                             .flightSeconds = kFlightSeconds};
   const Ref<engine::Canvas> canvas = object().FindInParents<engine::Canvas>();
   swarm.Launch(count, canvas->object());
 }

@@ -112,7 +112,7 @@ void UpgradeButton::Upgrade() {
   Refresh();
   if (const Runner* player = gameData->playerRunner()) {
     RequestFeedback(*gameData, FeedbackType::Upgrade, player->object(),
-                           player->transform().position() + kDown);
+                    player->transform().position() + kDown);
   }
 }
 

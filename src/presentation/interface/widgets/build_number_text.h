@@ -9,7 +9,9 @@ namespace vaultrix {
 /// Shows the application's version on the label of its object.
 class BuildNumberText final : public engine::Component {
  private:
-  void OnFirstFrame() override { object().Require<engine::Label>().setText(engine().app().version); }
+  void OnFirstFrame() override {
+    object().Require<engine::Label>().setText(engine().app().version);
+  }
 };
 
 }  // namespace vaultrix

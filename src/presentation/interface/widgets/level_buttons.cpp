@@ -18,7 +18,9 @@ void SkipButton::Describe(engine::Type<SkipButton>& type) {
       .Action("OnLevelFail", &SkipButton::OnLevelFail);
 }
 
-void SkipButton::OnCreate() { gameData->onLevelFail.BindListener({this, &SkipButton::OnLevelFail}); }
+void SkipButton::OnCreate() {
+  gameData->onLevelFail.BindListener({this, &SkipButton::OnLevelFail});
+}
 
 void SkipButton::SkipLevel() {
   if (GameManager* manager = gameData->gameManager()) manager->SkipLevel();
