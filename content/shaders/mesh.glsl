@@ -20,14 +20,14 @@ struct Surface {
   vec4 color;
 };
 
-// Sets gl_Position, and gives the vertex as it is in the world.
-Surface Place() {
+// Sets gl_Position, and gives a vertex of the mesh as it is in the world.
+Surface PlaceVertex(vec3 position, vec3 facing) {
   vec3 scale = sqrt(rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz);
   bool stretched = stretchFrom.w > 0.0;
-  vec3 side = step(1e-4, vertexPosition) - step(1e-4, -vertexPosition);
-  vec3 apart = vertexPosition + side * (scale - stretchFrom.xyz) / 2.0;
-  vec4 local = vec4(stretched ? apart / scale : vertexPosition, 1.0);
-  vec3 normal = vertexNormal / (stretched ? scale : scale * scale);
+  vec3 side = step(1e-4, position) - step(1e-4, -position);
+  vec3 apart = position + side * (scale - stretchFrom.xyz) / 2.0;
+  vec4 local = vec4(stretched ? apart / scale : position, 1.0);
+  vec3 normal = facing / (stretched ? scale : scale * scale);
 
   Surface surface;
   surface.position = vec3(dot(rowX, local), dot(rowY, local), dot(rowZ, local));
@@ -36,6 +36,8 @@ Surface Place() {
   gl_Position = worldToClip * vec4(surface.position, 1.0);
   return surface;
 }
+
+Surface Place() { return PlaceVertex(vertexPosition, vertexNormal); }
 
 vec3 LightOn(vec3 normal) {
   return mix(lightBelow.rgb, lightAbove.rgb, normal.y * 0.5 + 0.5) +
