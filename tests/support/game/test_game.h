@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,12 @@ class TestGame : public TestEngine {
   /// dispatched.
   void Record(std::initializer_list<std::string_view> eventNames);
   std::vector<std::string> events;
+};
+
+/// The base of a fixture that is a `TestGame` itself.
+class GameTest : public testing::Test, public TestGame {
+ protected:
+  using TestGame::Run;
 };
 
 }  // namespace tests
