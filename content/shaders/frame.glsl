@@ -1,4 +1,6 @@
 // What is the same for everything drawn in the world in one frame.
+#include "palette.glsl"
+
 layout(std140) uniform Frame {
   mat4 worldToClip;
   vec4 cameraPosition;
@@ -24,6 +26,6 @@ vec3 Fogged(vec3 color, float fog) { return mix(color, fogColor.rgb, clamp(fog, 
 
 // The sky at `rise`, the y of a unit direction. It starts as fog, so that the horizon has no edge.
 vec3 SkyAt(float rise) {
-  vec3 color = mix(skyBottom.rgb, skyTop.rgb, smoothstep(-0.02, 0.26, rise));
+  vec3 color = mix(skyBottom.rgb, Softened(skyTop.rgb), smoothstep(-0.02, 0.26, rise));
   return Fogged(color, 1.0 - smoothstep(-0.04, 0.06, rise));
 }
