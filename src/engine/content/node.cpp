@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,13 @@ namespace engine {
 namespace {
 
 /// Deeper files would overflow the stack of whatever walks them.
-constexpr int kDeepestNesting = 100;
+constexpr size_t kDeepestNesting = 100;
+
+[[noreturn]] void FailAt(std::string_view file, std::string_view place, std::string_view problem) {
+  if (place.starts_with('.')) place.remove_prefix(1);
+  throw ContentError(
+      fmt::format("{}: at {}: {}", file, place.empty() ? "the top" : place, problem));
+}
 
 /// The way from `from` down to `wanted`, such as ".objects[2].position". Only errors need it, so it
 /// is searched for then and not carried along.
@@ -26,16 +33,59 @@ std::optional<std::string> PlaceOf(const Json& wanted, const Json& from) {
   return std::nullopt;
 }
 
+/// Follows the parser and refuses what it would let pass: nesting without end, and a key that is
+/// written twice, of which it would silently keep the last.
+class ParseChecker {
+ public:
+  explicit ParseChecker(std::string_view file) : file_(file) {}
+
+  bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (event == Event::key) {
+      AddKey(parsed.get_ref<const std::string&>());
+    } else if (event == Event::object_end || event == Event::array_end) {
+      open_.pop_back();
+    } else {
+      if (!open_.empty()) ++open_.back().items;
+      if (event != Event::value) open_.emplace_back();
+      if (open_.size() > kDeepestNesting) {
+        throw ContentError(fmt::format("{}: nested too deeply", file_));
+      }
+    }
+    return true;
+  }
+
+ private:
+  /// A record or list that has begun and not yet ended.
+  struct Open {
+    std::vector<std::string> keys;  ///< None in a list.
+    int items = 0;
+  };
+
+  void AddKey(const std::string& key) {
+    std::vector<std::string>& keys = open_.back().keys;
+    const bool repeated = std::ranges::find(keys, key) != keys.end();
+    keys.push_back(key);
+    if (!repeated) return;
+
+    std::string place;
+    for (const Open& outer : open_) {
+      place += outer.keys.empty() ? fmt::format("[{}]", outer.items - 1) : "." + outer.keys.back();
+    }
+    FailAt(file_, place, "this key is written twice");
+  }
+
+  std::string_view file_;
+  std::vector<Open> open_;
+};
+
 }  // namespace
 
 Document::Document(std::string file, std::string_view text) : file_(std::move(file)) {
-  const auto limitDepth = [this](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw ContentError(file_ + ": nested too deeply");
-    return true;
-  };
+  ParseChecker checker(file_);
   try {
     json_ = std::make_unique<Json>(
-        Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true));
+        Json::parse(text, std::ref(checker), /*allow_exceptions=*/true, /*ignore_comments=*/true));
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();  // "[json.exception.kind] what and where"
     throw ContentError(fmt::format("{}: {}", file_, message.substr(message.find(' ') + 1)));
@@ -129,10 +179,7 @@ void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Node::Fail(std::string_view problem) const {
-  std::string place = PlaceOf(*value_, *document_->root().value_).value_or("");
-  if (place.starts_with('.')) place.erase(0, 1);
-  throw ContentError(
-      fmt::format("{}: at {}: {}", document_->file(), place.empty() ? "the top" : place, problem));
+  FailAt(document_->file(), PlaceOf(*value_, *document_->root().value_).value_or(""), problem);
 }
 
 }  // namespace engine

@@ -168,9 +168,20 @@ void SceneObject::End(const std::vector<SceneObject*>& objects) {
     object->ending_ = true;
     object->RefreshActivity();
   }
-  for (SceneObject* object : objects) {
-    for (Component* component : object->FindAllInHierarchy<Component>(Search::IncludeInactive)) {
-      component->End();
+
+  // A last call may move objects out of these hierarchies, which saves them, or into them.
+  const auto isDue = [](const Component& component) {
+    const SceneObject* above = component.object_;
+    while (above != nullptr && !above->ending_) above = above->parent_;
+    return above != nullptr && component.life_ != Component::Life::Ended;
+  };
+  for (bool endedAny = true; std::exchange(endedAny, false);) {
+    for (SceneObject* object : objects) {
+      for (Component* component : object->FindAllInHierarchy<Component>(Search::IncludeInactive)) {
+        if (!isDue(*component)) continue;
+        component->End();
+        endedAny = true;
+      }
     }
   }
 }

@@ -91,7 +91,7 @@ SceneObject& Scenes::Place(std::unique_ptr<SceneObject> object, SceneObject* par
 
 void Scenes::MoveToScene(SceneObject& object, Scene& scene) {
   object.SetParent(nullptr);
-  if (object.scene() != &scene) scene.AddRoot(object.Detach());
+  if (object.scene() != &scene) scene.AddRoot(object.Detach()).RefreshActivity();
 }
 
 std::vector<SceneObject*> Scenes::roots() const {
@@ -174,7 +174,15 @@ Scene& Scenes::Open(std::unique_ptr<Scene> built) {
 
 void Scenes::Close(Scene& scene) {
   scene.open_ = false;  // Whatever the last calls still add to it never comes to life.
-  SceneObject::End(scene.roots());
+  const auto isEnding = [](const auto& root) { return root->ending_; };
+  while (!std::ranges::all_of(scene.roots_, isEnding)) {
+    const std::vector<SceneObject*> roots = scene.roots();
+    SceneObject::End(roots);
+    // One that a last call has moved to another scene has ended all the same.
+    for (SceneObject* root : roots) {
+      if (root->scene() != &scene) root->Destroy();
+    }
+  }
   const bool wasActive = active_.get() == &scene;
   std::erase_if(loaded_, [&](const auto& held) { return held.get() == &scene; });
   if (wasActive && !loaded_.empty()) {
@@ -187,7 +195,7 @@ void Scenes::CloseAll() {
   active_ = nullptr;
   lasting_->open_ = false;
   while (!loaded_.empty()) Close(*loaded_.back());
-  SceneObject::End(lasting_->roots());
+  Close(*lasting_);
   lasting_->roots_.clear();
 }
 

@@ -111,6 +111,8 @@ TEST(ContentErrorTest, EachMistakeNamesItsFileAndPlace) {
   const Case cases[] = {
       {t, "{\n  \"name\": }", "parse error at line 2"},
       {t, std::string(100'000, '['), "nested too deeply"},
+      {t, R"({ "children": [1, {}, { "name": "a", "name": "b" }] })",
+       "at children[2].name: this key is written twice"},
       {t, "[]", "at the top: expected a record"},
       {t, R"({ "nmae": "x" })", R"(at nmae: unknown field "nmae")"},
       {t, R"({ "layer": "Sky" })", R"(at layer: unknown layer "Sky")"},

@@ -52,6 +52,38 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEndsListeners) {
   EXPECT_EQ(game->scenes().objectCount(), 0);
 }
 
+TEST_F(SceneTest, LastCallsMayMoveObjectsOutOfAndIntoWhatIsDestroyed) {
+  game.Open(R"([
+    { "name": "a", "template": "probe", "children": [{ "name": "saved", "template": "probe" }] },
+    { "name": "taken", "template": "probe" }])");
+  const Ref<Probe> saved = game.Get<Probe>("saved");
+  game.Get<Probe>("a").at["destroy"] = [&] {
+    game.Object("saved").SetParent(nullptr);
+    game.Object("taken").SetParent(&game.Object("a"));
+  };
+  game.Object("a").Destroy();
+  game.RunFrames(1);
+  EXPECT_THAT(Calls(), testing::EndsWith("a.destroy saved.enable taken.disable taken.destroy"));
+  EXPECT_TRUE(saved && saved->running());
+}
+
+TEST_F(SceneTest, AnUnloadEndsWhatLastCallsMoveIntoItsSceneAndLeavesNothingHalfEnded) {
+  game.Put("levels/one.json", R"({ "objects": [{ "name": "a", "template": "probe" }] })");
+  game.Open(R"([{ "name": "taken", "template": "probe" }])");
+  Scenes& scenes = game->scenes();
+  scenes.Load("levels/one");
+  ASSERT_TRUE(game.RunUntil([&] { return !scenes.busy(); }));
+  Scene& level = *scenes.FindByName("one");
+  game.Get<Probe>("a").at["destroy"] = [&] {
+    scenes.MoveToScene(game.Object("taken"), level);
+    scenes.KeepAcrossScenes(game.Object("a"));
+  };
+  scenes.Unload(level);
+  game.RunFrames(1);
+  EXPECT_THAT(Calls(), testing::EndsWith("a.destroy taken.disable taken.destroy"));
+  EXPECT_EQ(scenes.objectCount(), 0);
+}
+
 TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
   game.Open(R"([{ "name": "a", "components": { "Probe": { "failAt": "frame" } } },
                 { "name": "b", "template": "probe" }])");
