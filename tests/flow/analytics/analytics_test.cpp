@@ -4,9 +4,18 @@
 
 #include "engine/services/device.h"
 #include "flow/data/service_game.h"
+#include "flow/runner.h"
 #include "support/loopback_server.h"
 
 namespace vaultrix {
+
+/// Stands in for the race's class, which the flow knows only by name.
+class PlayerBehavior final : public Runner {
+ public:
+  void Death() override {}
+  int trampolineCount() const override { return 3; }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -134,6 +143,32 @@ TEST_F(AnalyticsTest, UploadsLossesAndTheWinThatFollowsThem) {
   Launch();
   Play(false);
   EXPECT_EQ(ReplayFiles(), 1);
+}
+
+TEST_F(AnalyticsTest, AReplayHoldsEachChangeOfTheTouchAndWhereThePlayerWas) {
+  const LoopbackServer server({});
+  game.Register([](engine::TypeRegistry& types) { types.Add<PlayerBehavior>(); });
+  LaunchWith(server.address());
+  auto& player = game.Object("Managers").Add<PlayerBehavior>();
+  game.data().player = player;
+  game.data().touchDown.setValue(true);
+  game.manager().StartLevel();
+  for (const bool down : {true, false, false, true}) {
+    player.transform().setPosition(player.transform().position() + kForward);
+    game.data().touchDown.setValue(down);
+    game.Run(0.5);
+  }
+  game.manager().LevelFail();
+  FinishRequests();
+
+  const Json replay = Json::parse(server.requests().at(0).body).at("levelFailed");
+  std::vector<std::string> touches;
+  for (const Json& touch : replay.at("touchData")) {
+    touches.push_back(fmt::format("{} at {:.1f} s, z {}", touch.value("value", -1),
+                                  touch.value("time", -1.0), touch.at("pos").value("z", -1.0)));
+  }
+  EXPECT_THAT(touches, ElementsAre("1 at 0.0 s, z 0", "0 at 0.5 s, z 2", "1 at 1.5 s, z 4"));
+  EXPECT_EQ(replay.at("trampolineCount"), 3);
 }
 
 TEST_F(AnalyticsTest, AFailedUploadIsLoggedWithoutTheKeyAndLeavesNoFile) {
