@@ -16,7 +16,7 @@ layout(std140) uniform Frame {
   vec4 sunColor;
   vec4 lightAbove;
   vec4 lightBelow;
-  vec4 shadows[3];  // Where each starts, and one over its radius squared.
+  vec4 shadows[2];  // Where each starts, and one over its radius squared.
 };
 
 // 0 where the fog starts and 1 where it ends. It isn't clamped, so it can be interpolated.

@@ -70,9 +70,8 @@ float BlobAt(vec3 position, vec4 shadow) {
 
 // `place` is the position in the world, with ShadowTaken as w.
 vec3 ShadowedAndFogged(vec3 color, vec4 place) {
-  const vec3 kShadowTakes = vec3(0.44, 0.42, 0.3);
-  float shadow = max(max(BlobAt(place.xyz, shadows[0]), BlobAt(place.xyz, shadows[1])),
-                     BlobAt(place.xyz, shadows[2]));
+  const vec3 kShadowTakes = vec3(0.4, 0.39, 0.24);
+  float shadow = max(BlobAt(place.xyz, shadows[0]), BlobAt(place.xyz, shadows[1]));
   return Fogged(color * (1.0 - kShadowTakes * (shadow * place.w)), FogAt(place.xyz));
 }
 

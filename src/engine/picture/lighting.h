@@ -36,7 +36,8 @@ class Atmosphere final : public Component {
   void OnEnable() override;
 };
 
-/// Darkens a soft disc on whatever lies straight below, so that height can be judged.
+/// Darkens a soft disc on whatever lies straight below, so that height can be judged. Only the
+/// two that have been running longest are shown.
 class BlobShadow final : public Component {
  public:
   static void Describe(Type<BlobShadow>& type);

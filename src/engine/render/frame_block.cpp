@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kShadows = 3;
+/// Every lit pixel pays for each of them.
+constexpr size_t kShadows = 2;
 /// Shaders' time starts again after this many seconds, before single precision gets coarse.
 constexpr double kTimePeriod = 3600;
 
