@@ -62,7 +62,7 @@ bool Eventually(const std::function<bool()>& holds) {
   return true;
 }
 
-/// Two buttons, in the upper and the lower half, save 1 and 2 as "choice".
+/// Two buttons, in the upper and the lower half, save 1 and 2 in a variable.
 class Programs : public testing::Test {
  protected:
   void SetUp() override {
@@ -71,16 +71,15 @@ class Programs : public testing::Test {
       create_symlink(tests::ShippedContentFolder() / name, In("content") / name);
     }
     Write("content/app.json", R"({ "startScene": "scenes/Menu", "layers": ["Default"] })");
-    Write(
-        "content/assets/channels.json",
-        R"({ "choice": { "type": "IntVar", "_save": true }, "onNever": { "type": "EventVar" } })");
+    Write("content/assets/channels.json",
+          R"({ "combo": { "type": "IntVar", "_save": true }, "onNever": { "type": "EventVar" } })");
     Write("content/scenes/Menu.json", R"({ "objects": [
       { "components": { "Rect": {}, "Canvas": {} }, "children": [
         { "name": "Upper", "components": { "Rect": { "anchor": [0, 0.5, 1, 1], "size": 0 },
           "Image": { "color": "#ff0000" },
-          "Button": { "onClick": [{ "asset": "choice", "call": "IntVar.SetValue", "argument": 1 }] } } },
+          "Button": { "onClick": [{ "asset": "combo", "call": "IntVar.SetValue", "argument": 1 }] } } },
         { "name": "Lower", "components": { "Rect": { "anchor": [0, 0, 1, 0.5], "size": 0 },
-          "Button": { "onClick": [{ "asset": "choice", "call": "IntVar.SetValue", "argument": 2 }] } } }
+          "Button": { "onClick": [{ "asset": "combo", "call": "IntVar.SetValue", "argument": 2 }] } } }
       ] } ] })");
   }
 
@@ -112,7 +111,7 @@ class Programs : public testing::Test {
       *static_cast<int*>(result) = std::stoi(values[0]);
       return 0;
     };
-    sqlite3_exec(database, "SELECT value FROM settings WHERE key = '_plixchoice'", take, &choice,
+    sqlite3_exec(database, "SELECT value FROM settings WHERE key = '_plixcombo'", take, &choice,
                  nullptr);
     sqlite3_close(database);
     return choice;
@@ -134,7 +133,7 @@ TEST_F(Programs, TheToolAnswersEachCommandWithTheStateAndSavesAtTheEnd) {
   EXPECT_EQ(states[0]["time"], 0.5);
   EXPECT_EQ(states[0]["frames"]["count"], 15);
   EXPECT_EQ(states[0]["buttons"], nlohmann::json::parse(R"(["Upper", "Lower"])"));
-  EXPECT_EQ(states[1]["channels"]["choice"], 1);
+  EXPECT_EQ(states[1]["channels"]["combo"], 1);
   EXPECT_EQ(SavedChoice(), 2);
 
   const engine::Pixels shot = engine::DecodePng(Read("shot.png")).value();

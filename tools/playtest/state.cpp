@@ -34,11 +34,15 @@ Json ToJson(const engine::SceneReference& scene) {
   return scene.empty() ? Json() : Json(scene.sceneName);
 }
 
+/// The variables of those classes that the registry holds.
 template <class... Variables>
 Json ValuesOf(const engine::Assets& assets) {
   Json values = Json::object();
   const auto add = [&](const auto& variables) {
-    for (auto* variable : variables) values[variable->name()] = ToJson(variable->value());
+    for (auto* variable : variables) {
+      if (!engine::TypeOf<vaultrix::GameData>().HasField(variable->name())) continue;
+      values[variable->name()] = ToJson(variable->value());
+    }
   };
   (add(assets.FindAll<Variables>()), ...);
   return values;

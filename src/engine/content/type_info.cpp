@@ -41,6 +41,13 @@ void TypeInfo::AfterLoad(void* object, const Loaded& loaded) const {
   for (const auto& field : fields_) field->AfterLoad(object, loaded);
 }
 
+bool TypeInfo::HasField(std::string_view name) const {
+  for (const auto& field : fields_) {
+    if (field->name() == name) return true;
+  }
+  return base_ != nullptr && base_->HasField(name);
+}
+
 const ActionInfo* TypeInfo::FindAction(std::string_view name) const {
   for (const auto& action : actions_) {
     if (action->name() == name) return action.get();

@@ -63,6 +63,7 @@ class TypeInfo {
   void Copy(const void* from, void* to, const Copying& copying) const;
   /// Runs the after-load hooks of the records in its fields.
   void AfterLoad(void* object, const Loaded& loaded) const;
+  bool HasField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
 
  private:
