@@ -26,8 +26,7 @@ void NavigationNode::Describe(Type<NavigationNode>& type) {
 }
 
 void Navigation::Describe(Type<Navigation>& type) {
-  type.Field("onStart", &Navigation::onStart)
-      .Field("nodes", &Navigation::nodes)
+  type.Field("nodes", &Navigation::nodes)
       .Action("GoTo", &Navigation::GoTo);
 }
 
@@ -60,7 +59,6 @@ std::string_view Navigation::currentNode() const {
 void Navigation::OnCreate() { engine().ui().navigation_ = this; }
 
 void Navigation::OnFirstFrame() {
-  engine().log().Guard(name(), [this] { onStart.Invoke(); });
   if (nodes.empty()) return;
   Enter(start_ != nullptr ? *start_ : nodes.front());
   HandleRequests();

@@ -41,8 +41,6 @@ class Navigation final : public Component {
   /// Empty before the first frame.
   std::string_view currentNode() const;
 
-  /// Runs at the first frame, before the starting node is entered.
-  Callbacks<> onStart;
   std::vector<NavigationNode> nodes;
 
  private:

@@ -49,7 +49,6 @@ class Navigating : public tests::Screen {
       {"name": "Result", "template": "view",
        "set": {"View": {"showDelay": 0.5, "showDuration": 0.5}, "Label": {"text": "result"}}},
       {"name": "Graph", "components": {"Script": {}, "Navigation": {
-        "onStart": [{"call": "Script.Note", "argument": "start"}],
         "nodes": [
           {"name": "Menu", "views": ["Menu"], "buttons": {"Leave": "Away"},
            "events": {"won": "Result", "pass": "Passing"},
@@ -105,7 +104,7 @@ TEST_F(Navigating, AViewAppearsAfterItsDelayAndWorksOnceItIsThere) {
 TEST_F(Navigating, AMessageSentOnEnteringWaitsForTheOtherCallbacks) {
   OpenGraph();
   engine().ui().SendGameEvent("pass");
-  EXPECT_EQ(notes(), "start menu passed menu ");
+  EXPECT_EQ(notes(), "menu passed menu ");
   Run(2);
   EXPECT_THAT(VisibleTexts(engine()), ElementsAre("menu"));
 
@@ -117,7 +116,7 @@ TEST_F(Navigating, AMessageSentOnEnteringWaitsForTheOtherCallbacks) {
 TEST_F(Navigating, AJumpDuringCreationChoosesWhereItStarts) {
   OpenGraph("Result");
   EXPECT_EQ(node(), "Result");
-  EXPECT_EQ(notes(), "start ");
+  EXPECT_EQ(notes(), "");
 }
 
 TEST_F(Navigating, AWayToNowhereIsAMistakeInContent) {
