@@ -26,8 +26,7 @@ void NavigationNode::Describe(Type<NavigationNode>& type) {
 }
 
 void Navigation::Describe(Type<Navigation>& type) {
-  type.Field("nodes", &Navigation::nodes)
-      .Action("GoTo", &Navigation::GoTo);
+  type.Field("nodes", &Navigation::nodes).Action("GoTo", &Navigation::GoTo);
 }
 
 void Navigation::Check(const Node& node) const {

@@ -13,6 +13,7 @@
 #include "presentation/interface/widgets/level_status.h"
 #include "presentation/interface/widgets/medals.h"
 #include "presentation/interface/widgets/popups.h"
+#include "presentation/interface/widgets/setting_switch.h"
 
 namespace vaultrix {
 
@@ -20,7 +21,7 @@ void RegisterInterfaceTypes(engine::TypeRegistry& types) {
   types.Add<DiamondsNumber>().Add<UpgradeButton>();
   types.Add<DivisionRank>().Add<PlayerRank>().Add<RankPanel>();
   types.Add<BuildNumberText>().Add<LevelNumber>().Add<LevelProgression>();
-  types.Add<RestartButton>().Add<SkipButton>().Add<TavikEventsUI>();
+  types.Add<RestartButton>().Add<SkipButton>().Add<SettingSwitch>().Add<TavikEventsUI>();
   types.Add<UICheckmark>().Add<UICombo>().Add<UIMedals>().Add<UIPlusOne>();
   types.Add<UIPickUpTrampolines>().Add<UITutorial>();
 }
