@@ -100,6 +100,14 @@ TEST_F(VolumesTest, TimeIsNeverLeftStanding) {
   ASSERT_TRUE(RunUntil([this] { return data().showHoldingInstructions.value(); }));
   Tap();
   EXPECT_EQ(timeScale(), 1);
+
+  // One who never touches creeps on into the obstacle.
+  Play(Hint(""));
+  ASSERT_TRUE(Pauses());
+  player().Death();
+  RunFrames(1);
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(data().showInstructions.value());
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ Routine TutorialVolume::PauseUntilTouch() {
   hint().setValue(true);
   engine().time().setTimeScale(kPausedTimeScale);
 
-  co_await Until([this] { return gameData->touchDown.value(); });
+  // Time creeps on, so a player who never touches can lose the level meanwhile.
+  co_await Until([this] {
+    return gameData->touchDown.value() || gameData->gameState.value() != GameState::Playing;
+  });
   gameData->player->OnTouchDown(true);
   RestoreTime();
   gameData->player->canJump = canJump;

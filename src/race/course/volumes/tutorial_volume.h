@@ -30,7 +30,7 @@ class TutorialVolume final : public PlixBehavior {
   bool ShouldFire(const engine::Collider& other) const;
   Routine Loop();
   Routine HoldingLoop();
-  /// Stops time, shows the hint, and jumps at the next touch.
+  /// Stops time, shows the hint, and jumps at the next touch. The level's end also ends the pause.
   Routine PauseUntilTouch();
   void RestoreTime();
   TavikData::BoolWriter& hint() const;
