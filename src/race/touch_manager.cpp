@@ -23,8 +23,7 @@ void TouchManager::Describe(engine::Type<TouchManager>& type) {
 void TouchManager::OnFirstFrame() { _screenSize = engine().screenSize(); }
 
 void TouchManager::OnFrame() {
-  if (!getInput) return;
-  engine().inEditor() ? EditorMove() : AppMove();
+  if (getInput) GetInput();
 }
 
 void TouchManager::OnDestroy() {
@@ -33,6 +32,8 @@ void TouchManager::OnDestroy() {
   gameData->touchPositionViewport.setValue(kZero);
   SetDeltaPosition(kZero);
 }
+
+void TouchManager::GetInput() { engine().inEditor() ? EditorMove() : AppMove(); }
 
 void TouchManager::AppMove() {
   const std::vector<engine::Touch>& touches = engine().input().touches();

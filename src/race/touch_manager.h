@@ -22,6 +22,7 @@ class TouchManager final : public PlixBehavior {
   void OnFrame() override;
   void OnDestroy() override;
 
+  void GetInput();
   void AppMove();
   void EditorMove();
   void Begin(Vector2 initial, Vector2 screen, Vector2 viewport);

@@ -69,7 +69,7 @@ void LevelManager::ShuffleLevels() {
   if (list == nullptr || !list->shuffle) return;
   if (engine().inEditor() && !list->shuffleInEditor) return;
 
-  if (GameManager* manager = gameData->gameManager()) manager->SetLoopCount();
+  if (GameManager* manager = nullptr; gameData->TryGetManager(manager)) manager->SetLoopCount();
   if (!list->shuffleFirstLoop && list->loopCount == 0) return;
   const int seed = SeedOfLoop(engine().settings().GetInt(GameManager::kShuffleSeedKey),
                               gameData->levelsLoopCount.value());
