@@ -15,6 +15,11 @@ namespace {
 constexpr float kLeastMove = 2e-4f;
 /// Takes the spin out of loose things, so that they come to rest.
 constexpr double kAngularDamping = 0.1;
+/// A body that stays slower than this for two seconds sleeps, and costs nothing until it is woken.
+constexpr double kRestingSpeed = 0.2;
+constexpr double kRestingSpin = 0.5;
+/// A smaller change of velocity wakes nothing: a body that steers towards a halt never quite ends.
+constexpr float kLeastPush = 1e-3f;
 
 Pose PoseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
 
@@ -26,10 +31,8 @@ Mover::Mover(Body& source, Simulation& owner)
   frame_ = Pose{after_.position, body.upright ? kNoRotation : after_.rotation}.precise();
   solid.setFlags(BT_DISABLE_WORLD_GRAVITY);
   solid.setDamping(0, kAngularDamping);
-  if (body.upright) {
-    solid.setAngularFactor(0);
-    solid.setActivationState(DISABLE_DEACTIVATION);
-  }
+  solid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+  if (body.upright) solid.setAngularFactor(0);
   body.pushed_ = true;
   SetHull(nullptr);
 }
@@ -83,7 +86,7 @@ void Mover::Launch(float step) {
   const Vector3 free(body.lockX ? 0 : 1, 1, 1);
   const Vector3 change =
       std::exchange(body.velocityChange_, {}) + std::exchange(body.acceleration_, {}) * step;
-  if (std::exchange(body.pushed_, false) || change != Vector3(0)) solid.activate();
+  if (std::exchange(body.pushed_, false) || glm::length(change) > kLeastPush) solid.activate();
   solid.setLinearFactor(Precise(free));
   solid.setGravity(Precise(body.useGravity ? kGravity : Vector3(0)));
   solid.setLinearVelocity(Precise((body.velocity_ + change) * free));
