@@ -94,7 +94,7 @@ Routine PlayerBehavior::IsHoldingCheck() {
   if (dead) co_return;
   stopMashJump = IsMashing();
   co_await Seconds(kFirstHoldCheck * HoldingDelay);
-  while (!dead) {
+  while (!dead && IsActive()) {
     stopMashJump = IsMashing();
     if (canJump && (IsFingerDown() || stopMashJump)) {
       HoldJump();

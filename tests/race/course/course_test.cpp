@@ -31,20 +31,22 @@ std::string NotedFeedbacks() {
                      names);
 }
 
-std::string RunnerTemplate(std::string_view type) {
-  return fmt::format(R"({{ "layer": "Player",
+std::string RunnerTemplate(std::string_view name) {
+  return fmt::format(R"({{ "name": "{0}", "layer": "Player", "position": [0, 1, 0],
     "components": {{
+      "Figure": {{}},
       "Body": {{ "mass": 50, "lockX": true, "upright": true }},
       "CapsuleCollider": {{ "radius": 0.4, "friction": 0 }},
-      "{}": {{ "maximumSpeed": 10, "gravity": 20, "head": "Head", "HoldingAutoJump": true,
+      "{0}Behavior": {{ "maximumSpeed": 10, "gravity": 20, "head": "Head", "HoldingAutoJump": true,
                "trampolineParent": "Stack", "trampolineTemplate": "trampoline",
-               "trampolineTrigger": "Reach" }} }},
+               "trampolineTrigger": "Reach", "hitParticles": "Sparks", "HoldingDelay": 1 }} }},
     "children": [
       {{ "name": "Head", "position": [0, 1, 0] }},
       {{ "name": "Stack" }},
+      {{ "name": "Sparks", "components": {{ "ParticleSystem": {{}} }} }},
       {{ "name": "Reach", "layer": "Collector",
          "components": {{ "BoxCollider": {{ "size": [1, 2.4, 1.6], "isTrigger": true }} }} }}] }})",
-                     type);
+                     name);
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ CourseTest::CourseTest() {
     "sparks": { "type": "ParticleEffect" } })");
   Link("levels", "Levels");
 
-  Put("templates/player.json", RunnerTemplate("PlayerBehavior"));
-  Put("templates/bot.json", RunnerTemplate("BotBehavior"));
+  Put("templates/player.json", RunnerTemplate("Player"));
+  Put("templates/bot.json", RunnerTemplate("Bot"));
   Put("templates/trampoline.json", R"({ "layer": "Trampoline", "children": [{ "name": "Marker" }],
     "components": { "TrampolineBehavior": { "botMaterial": "blue" },
                     "BoxCollider": { "size": [0.8, 0.2, 0.8] },
