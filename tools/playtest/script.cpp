@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/autopilot/autopilot.h"
 #include "playtest/session.h"
 #include "playtest/state.h"
 
@@ -50,6 +51,17 @@ void Until(Session& session, const Words& words) {
   session.Until(words[0], words.size() > 1 ? Number(words[1]) : Session::kEventLimit);
 }
 
+void SwitchAutopilot(Session& session, const Words& words) {
+  constexpr double kLargestError = 1000;
+  if (!Switch(words[0])) {
+    if (words.size() > 1) throw BadArguments();
+    return session.SetPilot({});
+  }
+  const double milliseconds = words.size() > 1 ? Number(words[1], 0, kLargestError) : 0;
+  session.SetPilot(
+      Autopilot(session.gameData(), session.seed(), static_cast<float>(milliseconds / 1000)));
+}
+
 void Shot(Session& session, const Words& words) { session.Shot(words[0]); }
 
 struct Command {
@@ -68,6 +80,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"up", "", 0, 0, [](Session& s, const Words&) { s.Up(); }},
     {"tap", "[X Y], each 0..1", 0, 2, [](Session& s, const Words& words) { s.Tap(Place(words)); }},
     {"press", "NAME", 1, 1, [](Session& s, const Words& words) { s.Press(words[0]); }},
+    {"autopilot", "on [MS], or off", 1, 2, &SwitchAutopilot},
     {"focus", "on|off", 1, 1,
      [](Session& s, const Words& words) { s.engine().setFocused(Switch(words[0])); }},
     {"shot", "FILE", 1, 1, &Shot},

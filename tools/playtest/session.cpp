@@ -44,6 +44,10 @@ Session::Session(SessionOptions options)
 
 Session::~Session() = default;
 
+vaultrix::GameData& Session::gameData() {
+  return *engine::Ref(engine_.assets().Find<vaultrix::GameData>("GameData"));
+}
+
 void Session::RunFrame() {
   if (pilot_) pilot_();
   clock_.Advance(frameLength_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "flow/game_data.h"
 
 namespace playtest {
 
@@ -48,6 +49,7 @@ class Session {
   ~Session();
 
   engine::Engine& engine() { return engine_; }
+  vaultrix::GameData& gameData();
   engine::VirtualClock& clock() { return clock_; }
   /// The first seed of the game's generator.
   std::int32_t seed() const { return seed_; }

@@ -11,6 +11,7 @@
 #include "engine/ui/inspection.h"
 #include "flow/game_data.h"
 #include "playtest/session.h"
+#include "race/runners/bot_behavior.h"
 
 namespace playtest {
 namespace {
@@ -60,6 +61,14 @@ Json Buttons(engine::Engine& engine) {
   return names;
 }
 
+Json RunnerOf(const vaultrix::PlayerBehavior* runner) {
+  if (runner == nullptr) return nullptr;
+  return {{"position", ToJson(runner->transform().position())},
+          {"grounded", runner->grounded},
+          {"dead", runner->dead},
+          {"trampolines", runner->trampolineCount()}};
+}
+
 Json Live(engine::Engine& engine) {
   return {{"objects", engine.scenes().objectCount()},
           {"listeners", engine::RelayBase::liveListeners()},
@@ -84,14 +93,15 @@ Json Frames(FrameCosts costs) {
 
 Json TakeState(Session& session) {
   engine::Engine& engine = session.engine();
+  const vaultrix::GameData& game = session.gameData();
   return {{"time", Rounded(engine.time().unscaled())},
           {"timeScale", ToJson(engine.time().timeScale())},
           {"view", engine::CurrentView(engine)},
           {"buttons", Buttons(engine)},
           {"texts", engine::VisibleTexts(engine)},
           {"channels", Channels(engine.assets())},
-          {"player", nullptr},
-          {"bot", nullptr},
+          {"player", RunnerOf(game.player.get())},
+          {"bot", RunnerOf(game.bot.get())},
           {"live", Live(engine)},
           {"frames", Frames(session.TakeFrameCosts())}};
 }

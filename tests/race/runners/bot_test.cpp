@@ -13,7 +13,7 @@ class BotTest : public RunnerTest {
         "frontSensorDistance": 3.5, "sensorLayers": ["Default", "Obstacle"]}}}}}},
       {{"template": "player", "position": [20, 1, 0],
         "set": {{"PlayerBehavior": {{"canMove": false}}}}}})",
-                     objects));
+                      objects));
     Carry(1);
     data().levelNumber.setValue(level);
     manager().StartLevel();
@@ -47,8 +47,7 @@ TEST_F(BotTest, ItsSpeedIsARubberBand) {
            Case{8, 50, 10, 12, 0, 0, 0, 5},   // and ahead.
            Case{8, 85, 0, 12, 0, 0, 0, 1},    // On the home stretch, with nothing played yet,
            Case{8, 85, 0, 12, 3, 1, 0, 1},    // by the player's share of wins,
-           Case{8, 85, 0, 12, 8, 2, 1, 5},
-           Case{8, 85, 0, 12, 9, 1, 1, 10},
+           Case{8, 85, 0, 12, 8, 2, 1, 5}, Case{8, 85, 0, 12, 9, 1, 1, 10},
            Case{8, 85, 0, 12, 90, 2, 2, 1},  // and after two failures.
        }) {
     Race(each.level, kFloor);

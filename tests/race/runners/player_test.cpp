@@ -39,7 +39,7 @@ TEST_F(PlayerTest, AJumpIsAsHighAsWhatItStartsFrom) {
                            Case{"Yellow", false, 15.4f, 1}, Case{"Yellow", true, 34.5f, 1}}) {
     SCOPED_TRACE(each.height);
     StartWith(0, fmt::format(R"({{"template": "target", "set": {{"Target": {{"rank": "{}"}}}}}})",
-                        each.rank));
+                             each.rank));
     data().doCombo.setValue(true);
     if (each.fever) player().ForceFever();
     const int landings = Raised("Landing");
@@ -111,7 +111,7 @@ TEST_F(PlayerTest, ItCollectsFromTheStartOnAndCannotBounceJustPastATrampoline) {
   Tap();
   Run(0.3);
   Object("Aside").transform().setPosition(player().transform().position() +
-                                               Vector3(0, -1.7f, -1.2f));
+                                          Vector3(0, -1.7f, -1.2f));
   Tap();
   EXPECT_EQ(player().trampolineCount(), 3);
 
@@ -200,7 +200,7 @@ TEST_F(PlayerTest, MashingIsFoldedIntoTheHoldRhythm) {
 
 TEST_F(PlayerTest, AfterAFailureOnlyAForcedTouchJumpsWhereThatIsAskedFor) {
   Put("templates/pupil.json",
-           R"({"template": "player", "set": {"PlayerBehavior": {"cantJumpIfFailed": true}}})");
+      R"({"template": "player", "set": {"PlayerBehavior": {"cantJumpIfFailed": true}}})");
   Stage(R"({"template": "floor"})");
   data().gameInstance.consecutiveFailed = 1;
   data().levelNumber.setValue(8);
@@ -235,7 +235,7 @@ TEST_F(PlayerTest, WedgedInAGapItDiesOnceItHasNoJumpLeft) {
       {{"template": "floor", "position": [0, 0, 200.6], "scale": [6, 40, 400]}},
       {{"template": "player", "position": [0, 1, -2],
         "set": {{"PlayerBehavior": {{"doubleJump": {}}}}}}})",
-                     airJump));
+                      airJump));
     manager().StartLevel();
     Run(4);
     EXPECT_FALSE(player().grounded);

@@ -28,7 +28,8 @@ class RunnerTest : public CourseTest {
   void Stage(std::string_view objects) {
     Quit();
     OpenWithManagers(fmt::format(
-        R"([{{"components": {{"TouchManager": {{}}, "FeedbackDispatcher": {{}}}}}}, {}])", objects));
+        R"([{{"components": {{"TouchManager": {{}}, "FeedbackDispatcher": {{}}}}}}, {}])",
+        objects));
     Run(0.1);
   }
   /// Starts a level with the player's runner on a long floor.
