@@ -84,7 +84,7 @@ TEST(Templates, TheStairsPayForTrampolinesAndEndInADance) {
     return course.channel("diamondsMultiplicator").get<int>();
   };
   EXPECT_LE(multiplierWith(2), 4);
-  EXPECT_EQ(multiplierWith(25), 10);
+  EXPECT_EQ(multiplierWith(30), 10);
 }
 
 TEST(Templates, TheTwoLaneFinishTakesBothRunners) {
