@@ -33,7 +33,9 @@ class Course : public tests::ShippedGame {
     session().Press("Play");
     ASSERT_TRUE(session().RunUntil([&] { return place().z >= z; }, 20));
   }
-  PlayerBehavior& player() { return session().engine().scenes().FindObject("Player")->Require<PlayerBehavior>(); }
+  PlayerBehavior& player() {
+    return session().engine().scenes().FindObject("Player")->Require<PlayerBehavior>();
+  }
   Vector3 place() { return player().transform().position(); }
   std::string pose() { return player().object().FindInHierarchy<engine::Figure>()->state(); }
   engine::Json channel(const char* name) { return Play("")["channels"][name]; }
@@ -69,7 +71,8 @@ TEST(Templates, TheMiddleOfATargetGivesAPerfectJumpThatStillMeetsTheFinish) {
 }
 
 TEST(Templates, AConveyorHandsOutTrampolinesAndASpringboardLaunches) {
-  Course course(Piece("conveyor") + R"({ "template": "course/springboard", "position": [0, 0, 20] },)");
+  Course course(Piece("conveyor") +
+                R"({ "template": "course/springboard", "position": [0, 0, 20] },)");
   course.StartAndRunTo(25);
   EXPECT_GE(course.player().trampolineCount(), 1);
   EXPECT_GT(course.place().y, 3);

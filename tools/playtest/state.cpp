@@ -93,15 +93,16 @@ Json Frames(FrameCosts costs) {
 
 Json TakeState(Session& session) {
   engine::Engine& engine = session.engine();
-  const vaultrix::GameData& game = session.gameData();
+  // Content that only tries something out may have no registry.
+  const auto* game = engine.assets().Find<vaultrix::GameData>("GameData");
   return {{"time", Rounded(engine.time().unscaled())},
           {"timeScale", ToJson(engine.time().timeScale())},
           {"view", engine::CurrentView(engine)},
           {"buttons", Buttons(engine)},
           {"texts", engine::VisibleTexts(engine)},
           {"channels", Channels(engine.assets())},
-          {"player", RunnerOf(game.player.get())},
-          {"bot", RunnerOf(game.bot.get())},
+          {"player", RunnerOf(game != nullptr ? game->player.get() : nullptr)},
+          {"bot", RunnerOf(game != nullptr ? game->bot.get() : nullptr)},
           {"live", Live(engine)},
           {"frames", Frames(session.TakeFrameCosts())}};
 }
