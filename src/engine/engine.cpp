@@ -110,7 +110,10 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::setFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
-  if (!focused) input_.ReleaseAll();
+  if (!focused) {
+    ui_->CancelPress();
+    input_.ReleaseAll();
+  }
   ComponentCalls::TellFocus(scenes_->FindAll<Component>(), focused);
   if (!focused) settings().Flush();
 }

@@ -113,4 +113,8 @@ void Interface::Release(Vector2 point, bool cancelled) {
   if (clicked) Tell(object, &PointerHandler::OnPointerClick);
 }
 
+void Interface::CancelPress() {
+  if (pressed_) Release(Vector2(0), /*cancelled=*/true);
+}
+
 }  // namespace engine

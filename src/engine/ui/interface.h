@@ -50,6 +50,8 @@ class Interface {
   void Press(Vector2 point);
   void Drag(Vector2 point);
   void Release(Vector2 point, bool cancelled);
+  /// Lets go of what is held without clicking it, as the player never lifted the finger.
+  void CancelPress();
 
   Engine& engine_;
   std::vector<Ref<Canvas>> canvases_;

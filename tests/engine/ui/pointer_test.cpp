@@ -64,6 +64,11 @@ TEST_F(Pointer, OnlyAPressAndReleaseOfOneFingerOnTheButtonClicks) {
   input.Release(1, kOn);
   input.Cancel(0, kOn);
   EXPECT_EQ(Heard(), "down up ");
+
+  input.Press(0, kOn);
+  RunFrames(1);
+  engine().setFocused(false);
+  EXPECT_EQ(Heard(), "down up ") << "a call that comes in buys nothing";
   EXPECT_EQ(clicks, 1);
 }
 
