@@ -53,13 +53,13 @@ class RankPanelTest : public InterfaceTest {
   RankPanel& panel() { return game.Get<RankPanel>("Panel"); }
   std::string_view node() { return game.Get<engine::Navigation>("Panel").currentNode(); }
 
-  void Win(int levels, bool race = true) {
+  void Win(int levels, bool race = true, double seconds = 4) {
     game.data().gameInstance.isBotLevel = race;
     for (int i = 0; i < levels; ++i) {
       game.data().levelNumber.setValue(game.data().levelNumber.value() + 1);
       game.data().winCount.setValue(game.data().winCount.value() + 1);
       panel().Show();
-      game.Run(4);
+      game.Run(seconds);
     }
   }
 
@@ -91,7 +91,9 @@ TEST_F(RankPanelTest, RacesWonClimbTheTableIntoTheNextDivision) {
   EXPECT_EQ(NextOpponent(), start[0]);
 
   const int objects = game->scenes().objectCount();
-  Win(1);
+  Win(1, /*race=*/true, /*seconds=*/1);
+  EXPECT_TRUE(game.Object("Up").active());
+  game.Run(3);
   const std::vector<std::string> next = Table();
   EXPECT_THAT(next, ElementsAre(Ne(start[0]), Ne(start[1]), "You"));
   EXPECT_EQ(Text("Reward"), "200");
