@@ -164,8 +164,17 @@ TEST_F(Programs, TheGameThatCannotStartSaysWhyInOneLine) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   };
   expectFailure("-u DISPLAY", "no display");
+
+  const char* const offScreen = "SDL_VIDEODRIVER=offscreen";
+  remove(In("content/shaders"));
+  expectFailure(offScreen, "shaders/canvas.glsl");
+
   Write("content/scenes/Later.json", R"({ "objects": [{ "template": "missing" }] })");
-  expectFailure("SDL_VIDEODRIVER=offscreen", "scenes/Later.json");
+  expectFailure(offScreen, "scenes/Later.json");
+  EXPECT_EQ(Playtest("wait 0"), 1);
+
+  Write("content/assets/late.json", R"({ "late": { "type": "Material", "shader": "glas" } })");
+  expectFailure(offScreen, "assets/late.json");
 }
 
 TEST_F(Programs, TheWindowTakesQuickClicksAtAnySizeAndEndsCleanlyOnASignal) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <iomanip>
@@ -10,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/scene/scenes.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -65,6 +67,8 @@ int Main(int argc, char** argv) {
   command.add_flag("--draw", options.draw, "Draw every frame off screen and wait for it");
 
   return vaultrix::RunCommandLine(command, argc, argv, [&] {
+    // A reader that has gone is a failure like any other: the game still saves and cleans up.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<ScratchFolder> scratch;
     if (launch.dataFolder.empty()) launch.dataFolder = scratch.emplace().path();
     options.start = ParseStart(now);
@@ -73,6 +77,7 @@ int Main(int argc, char** argv) {
     options.engine.seed = seed;
     options.engine.screenSize = {launch.size[0], launch.size[1]};
     Session session(std::move(options));
+    session.engine().scenes().CheckAll();
     RunScript(session, std::cin, std::cout);
   });
 }

@@ -116,6 +116,7 @@ void RunScript(Session& session, std::istream& script, std::ostream& states) {
     }
     states << TakeState(session).dump(-1, ' ', false, engine::Json::error_handler_t::replace)
            << std::endl;
+    if (!states) throw Failure("the state could not be written");
   }
 }
 

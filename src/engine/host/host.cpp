@@ -80,7 +80,6 @@ void RunInWindow(const WindowOptions& windowOptions, EngineOptions options) {
   engine.scenes().CheckAll();
   engine.Start();
   Renderer renderer(engine);
-  log.Release();
 
   const std::function<void()> draw = [&] {
     if (window.minimized()) return;
@@ -89,6 +88,7 @@ void RunInWindow(const WindowOptions& windowOptions, EngineOptions options) {
   };
   for (FramePacer pacer; askedToEnd == 0 && PumpEvents(window, engine);) {
     engine.RunFrame(draw);
+    log.Release();  // Only now, since fonts and shaders are opened by the first frame.
     const int target = engine.time().targetFrameRate();
     pacer.Wait(target > 0 ? target : window.refreshRate());
   }

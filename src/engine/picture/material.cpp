@@ -43,6 +43,13 @@ void Material::Describe(Type<Material>& type) {
       .Field("textures", &Material::textures);
 }
 
+// Shaders are compiled when first drawn with, which may be many levels into the game.
+void Material::Check(const Node& node) const {
+  const std::optional<Node> named = node.Find("shader");
+  const std::string file = "shaders/" + shader + ".glsl";
+  if (named && !engine().content().Read(file)) named->Fail("there is no " + file);
+}
+
 Color Material::GetColor(std::string_view property) const {
   return ValueOr(colors, property, kWhite);
 }

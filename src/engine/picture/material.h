@@ -22,6 +22,7 @@ constexpr auto MemberNames(Blend) { return std::array{"Opaque", "Alpha", "Additi
 class Material final : public Asset {
  public:
   static void Describe(Type<Material>& type);
+  void Check(const Node& node) const;
 
   /// The main colour.
   Color color() const { return GetColor(kBaseColor); }
