@@ -55,4 +55,10 @@ const ActionInfo* TypeInfo::FindAction(std::string_view name) const {
   return base_ != nullptr ? base_->FindAction(name) : nullptr;
 }
 
+std::vector<std::string_view> TypeInfo::FieldNames() const {
+  auto names = base_ != nullptr ? base_->FieldNames() : std::vector<std::string_view>();
+  for (const auto& field : fields_) names.push_back(field->name());
+  return names;
+}
+
 }  // namespace engine

@@ -65,6 +65,7 @@ class TypeInfo {
   void AfterLoad(void* object, const Loaded& loaded) const;
   bool HasField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
+  std::vector<std::string_view> FieldNames() const;
 
  private:
   template <class>

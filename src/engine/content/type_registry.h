@@ -65,6 +65,8 @@ class TypeRegistry {
   const RegisteredType& Named(std::string_view name, const Node& place) const;
   /// Throws when the class was never registered.
   const RegisteredType& Of(const std::type_info& type) const;
+  /// By name, for tools that write content.
+  const auto& all() const { return byName_; }
 
  private:
   void Insert(const std::type_info& id, RegisteredType type);

@@ -71,7 +71,7 @@ void SettingsStore::SetString(std::string_view key, std::string value) {
 void SettingsStore::Delete(std::string_view key) { Set(key, std::monostate()); }
 
 void SettingsStore::EndFrame(double now) {
-  if (now < nextCommit_ || changed_.empty() || !database_ || database_->checkpointing()) return;
+  if (now < nextCommit_ || changed_.empty() || !database_ || busy()) return;
   nextCommit_ = now + kCommitInterval;
   Commit();
 }
@@ -80,6 +80,8 @@ void SettingsStore::Flush() {
   Commit();
   if (database_) database_->StartCheckpoint();
 }
+
+bool SettingsStore::busy() const { return database_ && database_->checkpointing(); }
 
 void SettingsStore::Commit() {
   if (!database_ || changed_.empty()) return;

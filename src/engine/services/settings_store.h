@@ -46,6 +46,8 @@ class SettingsStore {
   void EndFrame(double now);
   /// Saves what changed at once, for when the application may not get another frame.
   void Flush();
+  /// The disk is at work on earlier saves, and the next one is put off until it is done.
+  bool busy() const;
 
  private:
   struct Entry {
