@@ -21,7 +21,10 @@ Extent ExtentOf(const std::vector<Geometry>& slots) {
 }  // namespace
 
 void Mesh::Describe(Type<Mesh>& type) {
-  type.Field("shapes", &Mesh::shapes).Field("stretchFrom", &Mesh::stretchFrom);
+  type.Field("shapes", &Mesh::shapes)
+      .Field("distant", &Mesh::distant)
+      .Field("distantFrom", &Mesh::distantFrom)
+      .Field("stretchFrom", &Mesh::stretchFrom);
 }
 
 Extent Mesh::ExtentAt(const Matrix& matrix) const {

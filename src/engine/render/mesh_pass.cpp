@@ -38,7 +38,7 @@ void MeshPass::Prepare(const Picture& picture, const CameraView& view) {
 
   placed_.clear();
   batches_.clear();
-  for (const Seen& seen : seen_) Place(*seen.renderer);
+  for (const Seen& seen : seen_) Place(*seen.renderer, seen.renderer->mesh->ShownAt(seen.depth));
   LayOutInstances();
   instanceBuffer_.Fill(instances_);
 
@@ -66,12 +66,11 @@ void MeshPass::DrawBlended(Gpu& gpu) {
   }
 }
 
-void MeshPass::Place(const MeshRenderer& renderer) {
+void MeshPass::Place(const MeshRenderer& renderer, const Mesh& mesh) {
   const Matrix& matrix = renderer.transform().matrix();
   const float volume = glm::determinant(glm::mat3(matrix));
   if (volume == 0) return;
   const Matrix rows = glm::transpose(matrix);
-  const Mesh& mesh = *renderer.mesh;
   for (size_t i = 0; i < std::min(mesh.slots().size(), renderer.materials.size()); ++i) {
     const Geometry& geometry = mesh.slots()[i];
     const Material* material = renderer.materials[i].shown();

@@ -56,7 +56,7 @@ class MeshPass {
     Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
   };
 
-  void Place(const MeshRenderer& renderer);
+  void Place(const MeshRenderer& renderer, const Mesh& mesh);
   size_t BatchFor(const Batch& like);
   void LayOutInstances();
   void Draw(Gpu& gpu, const Batch& batch);

@@ -20,7 +20,8 @@ class World : public testing::Test {
  protected:
   World() {
     screen.Put("assets/things.json", R"({
-      "cube": { "type": "Mesh", "shapes": [{ "shape": "Box" }] },
+      "cube": { "type": "Mesh", "shapes": [{ "shape": "Box" }], "distant": "tile" },
+      "tile": { "type": "Mesh", "shapes": [{ "shape": "Plane" }] },
       "slab": { "type": "Mesh", "stretchFrom": 2, "shapes": [
         { "size": [1, 2, 2] }, { "size": [0.5, 2, 2], "position": [0.75, 0, 0], "mirror": true, "slot": 1 }] },
       "bars": { "type": "Texture", "tiled": true, "layers": [
@@ -76,6 +77,12 @@ TEST_F(World, CopiesWithColoursOfTheirOwnShareADrawCallAndUnseenOnesAreLeftOut) 
   EXPECT_EQ(ColorAt({0, 0, 0}), kWhite);
   EXPECT_EQ(screen.renderer().drawCalls(), 1);
   EXPECT_EQ(screen.renderer().triangles(), 24);
+}
+
+TEST_F(World, APlainerMeshStandsInFarAway) {
+  Open(Cube("red", R"("position": [0, -45, 22])"));
+  EXPECT_EQ(ColorAt({0, -45, 22}), kRed);
+  EXPECT_EQ(screen.renderer().triangles(), 2);
 }
 
 TEST_F(World, GlassShowsWhatIsBehindItAndIsHiddenByWhatIsBefore) {
