@@ -32,6 +32,7 @@ class Body final : public Component {
   /// These add up until the next step and act in that one only, whatever the mass.
   void AddAcceleration(Vector3 acceleration) { acceleration_ += acceleration; }
   void AddVelocityChange(Vector3 change) { velocityChange_ += change; }
+  Vector3 pendingVelocityChange() const { return velocityChange_; }
 
   /// Where the last step left it, which is up to one step ahead of what its transform shows.
   Vector3 steppedPosition() const;

@@ -17,6 +17,8 @@ using vaultrix::PlayerBehavior;
 constexpr int kFinger = 0;
 /// A time scale below this is a tutorial waiting for a touch.
 constexpr float kPaused = 0.05f;
+/// The unscaled seconds between two touches that keep them from being taken for mashing.
+constexpr float kTouchGap = 0.23f;
 
 // Scaled seconds.
 constexpr float kForesight = 3.2f;
@@ -24,7 +26,7 @@ constexpr float kForesightOnStairs = 1.5f;
 constexpr float kPlanLife = 0.7f;
 /// A touch is planned once more this long before it is due, and no longer when it is `kCommitted`.
 constexpr float kLastLook = 0.25f;
-constexpr float kCommitted = 0.1f;
+constexpr float kCommitted = 0.12f;
 /// The distance from the planned path at which the plan is void.
 constexpr float kStray = 0.25f;
 
@@ -97,13 +99,14 @@ bool Autopilot::AnswerTutorial(Run& run) {
 void Autopilot::Play(Run& run) {
   const engine::Time& time = engine_.time();
   const double now = SteppedTime(engine_);
-  // A jump shows in the body only after the next step.
+  // The game hears of a touch after that frame's steps, and the jump shows after one more.
+  if (std::exchange(run.touching, false)) run.touchedAt = now;
   if (now < run.touchedAt + time.fixedStep() / 2) return;
   if (NeedsPlan(run)) Replan(run);
   if (!run.plan.touchTime) return;
   const double due = *run.plannedAt + *run.plan.touchTime + slip_ * time.timeScale();
-  // It can only touch between frames: this is the one that is nearest.
-  if (now + std::max(time.delta(), time.fixedStep()) / 2 < due) return;
+  // It can only touch at the end of a frame: is the coming one the nearest?
+  if (now + time.delta() + std::max(time.delta(), time.fixedStep()) / 2 < due) return;
   Press(run);
   DrawSlip();
 }
@@ -131,15 +134,18 @@ void Autopilot::Replan(Run& run) const {
   RunnerState start = model.present();
   if (runner.isFever) start.feverLeft = static_cast<float>(run.feverEnd - now);
   if (runner.isBoosted) start.boostLeft = static_cast<float>(run.boostEnd - now);
-  run.plan = MakePlan(model, stretch, start, goal, static_cast<float>(now - run.touchedAt),
-                      kTouchGap * engine_.time().timeScale());
+  const float gap = (kTouchGap + error_) * engine_.time().timeScale();
+  const Hand hand{.readyAt = engine_.time().delta(),
+                  .restedAt = static_cast<float>(run.touchedAt - now) + gap,
+                  .gap = gap};
+  run.plan = MakePlan(model, start, goal, hand);
   run.plannedAt = now;
 }
 
 void Autopilot::Press(Run& run) {
   engine_.input().Press(kFinger, engine_.screenSize() / 2.0f);
   down_ = true;
-  run.touchedAt = SteppedTime(engine_);
+  run.touching = true;
   run.plannedAt.reset();
 }
 

@@ -30,6 +30,7 @@ class Autopilot {
     double touchedAt = -1;
     double feverEnd = 0;
     double boostEnd = 0;
+    bool touching = false;  ///< A touch is on its way to the game.
     bool wasFever = false;
     bool wasBoosted = false;
   };

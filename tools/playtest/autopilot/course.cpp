@@ -54,11 +54,7 @@ std::optional<Kind> KindOf(const engine::Collider& collider) {
 }  // namespace
 
 Stretch::Stretch(float start, float end)
-    : start_(start), cells_(static_cast<size_t>(end - start) + 1) {}
-
-size_t Stretch::CellOf(float z) const {
-  return std::min(static_cast<size_t>(std::max(0.0f, z - start_)), cells_.size() - 1);
-}
+    : start_(start), lastCell_(static_cast<int>(end - start)), cells_(CellOf(end) + 1) {}
 
 void Stretch::Add(const Piece& piece, const engine::Bounds& room) {
   for (size_t i = CellOf(room.min().z - kReach); i <= CellOf(room.max().z + kReach); ++i) {
@@ -122,7 +118,7 @@ Stretch Course::Ahead(Vector3 position, float end) {
       return room.max().z + slack > start && room.min().z - slack < end + kReach;
     };
     if (piece.track && within(kRoomToMove)) {
-      piece.track->Study();
+      piece.track->Study(piece.kind == Kind::Obstacle);
       room = piece.track->range();
     }
     const bool inLane = std::abs(room.center.x - position.x) < room.extents.x + kReach;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,9 +53,12 @@ class Stretch {
   bool moves = false;                 ///< A solid piece does.
 
  private:
-  size_t CellOf(float z) const;
+  size_t CellOf(float z) const {
+    return static_cast<size_t>(std::clamp(static_cast<int>(z - start_), 0, lastCell_));
+  }
 
   float start_;
+  int lastCell_;
   std::vector<std::vector<int>> cells_;  ///< One for each unit.
 };
 

@@ -23,16 +23,21 @@ constexpr float kDeathCost = 150;
 constexpr float kShortfallCost = 1.5f;  ///< For each unit that a run ends before the goal.
 constexpr float kStuckCost = 15;        ///< On the stairs, standing still doesn't end the level.
 constexpr float kFumbleCost = 3;        ///< A touch that misses its moment in ways not searched.
+constexpr float kMashingCost = 8;       ///< Touches are swallowed for a while afterwards.
 
 constexpr int kStepsPerMoment = 2;
-/// How likely a touch is to fall on each moment around the intended one.
-constexpr std::array kSpread{0.01f, 0.11f, 0.24f, 0.28f, 0.24f, 0.11f, 0.01f};
-constexpr int kSpreadReach = kSpread.size() / 2;
+/// How likely a touch is to fall that many moments before or after the intended one. The far ones
+/// hardly happen; they are there to prefer the middle of a wide window to its edge.
+constexpr std::array kSpread{0.26f, 0.23f, 0.115f, 0.018f, 0.005f, 0.0015f, 0.0005f};
+/// Only the next touch is aimed that carefully.
+constexpr int kNearSpread = 3;
 
 constexpr float kLongestRun = 7;  ///< Seconds.
 /// Trouble this many moments after a landing is reason to try touches in the air before it.
 constexpr int kLandingRoom = 7;
-/// A risk above this is reason for a second search, which tries every touch in the air.
+/// How many moments before trouble a jump off the ground is tried.
+constexpr int kRunUp = 36;
+/// A risk above this is reason for a second, thorough search.
 constexpr float kAlarmingRisk = 30;
 constexpr size_t kMostPlaces = 12000;
 
@@ -62,6 +67,10 @@ Rating Rate(const RunnerState& from, const RunnerState& to) {
           kHitCost * static_cast<float>(to.hits - from.hits)};
 }
 
+bool CanJump(const RunnerState& state) {
+  return state.canJump && (state.grounded || state.trampolines > 0 || state.airJump);
+}
+
 struct Choice {
   Rating rating;
   std::optional<int> moment;
@@ -81,11 +90,12 @@ struct Coast {
 
 class Search {
  public:
-  Search(const RunnerModel& model, bool timeMatters, float goal, float touchGap, bool thorough)
+  /// A `thorough` search tries a touch at every moment, with or without a reason.
+  Search(const RunnerModel& model, float goal, float touchGap, bool thorough)
       : model_(model),
-        timeMatters_(timeMatters),
         goal_(goal),
         touchGap_(touchGap),
+        gapMoments_(static_cast<int>(std::ceil(touchGap / (model.step() * kStepsPerMoment)))),
         thorough_(thorough) {}
 
   /// The best next touch from `start`, no sooner than the time `earliest`.
@@ -97,16 +107,17 @@ class Search {
   void RunUntouched(const RunnerState& start, Coast& coast) const;
   Rating RateEnd(const RunnerState& end) const;
   void MarkMoments(Coast& coast, float earliest) const;
-  /// Of aiming a touch at `moment`, and of a touch that falls exactly on it.
+  // Of aiming a touch at a moment, of its falling on another, and of a touch exactly then.
   Rating RateAim(Coast& coast, int moment);
+  Rating RateSlip(Coast& coast, int aimed, int actual);
   Rating RateTouch(Coast& coast, int moment);
   Rating RatePlace(const RunnerState& state);
   std::uint64_t CellOf(const RunnerState& state) const;
 
   const RunnerModel& model_;
-  bool timeMatters_;
   float goal_;
   float touchGap_;
+  int gapMoments_;
   bool thorough_;
   std::unordered_map<std::uint64_t, Rating> places_;
   std::deque<Coast> coasts_;  ///< One for each depth of the search, kept for their memory.
@@ -151,38 +162,49 @@ Rating Search::RateEnd(const RunnerState& end) const {
   return {0, risk};
 }
 
-// Every moment on the ground is worth trying. A touch in the air costs a trampoline, and is only
-// tried when the flight, left alone, ends badly.
+// The next touch may come at any moment on the ground, for whatever can be picked up by it. Later
+// ones need a reason: a target, or trouble ahead. So does any touch in the air, as it costs a
+// trampoline: the flight, left alone, has to end badly.
 void Search::MarkMoments(Coast& coast, float earliest) const {
   coast.tried.assign(coast.path.size(), false);
-  int calm = coast.failed ? 0 : kLandingRoom;  // Moments on the ground before the next trouble.
+  int calm = coast.failed ? 0 : kRunUp;  // Moments on the ground before the next trouble.
   for (int moment = coast.size() - 1; moment >= 0; --moment) {
     const RunnerState& state = coast.at(moment);
     const RunnerState& next = coast.at(std::min(moment + 1, coast.size() - 1));
     if (next.hits > state.hits || next.stillFor > 0) calm = 0;
     if (state.grounded) ++calm;
-    const bool inAir = (thorough_ || calm < kLandingRoom) && (state.trampolines || state.airJump);
+    const bool worthIt =
+        state.grounded ? depth_ == 1 || calm < kRunUp || state.onYellow : calm < kLandingRoom;
     coast.tried[static_cast<size_t>(moment)] =
-        state.canJump && state.time >= earliest && (state.grounded || inAir);
+        (worthIt || thorough_) && state.time >= earliest && CanJump(state);
   }
 }
 
 Rating Search::RateAim(Coast& coast, int moment) {
-  const Rating fumbled = RateTouch(coast, moment) + Rating{0, kFumbleCost};
   Rating sum;
-  for (int off = -kSpreadReach; off <= kSpreadReach; ++off) {
-    const int actual = std::max(0, moment + off);
-    Rating rating = coast.untouched;
-    if (actual < coast.size()) {
-      if (coast.tried[static_cast<size_t>(actual)]) {
-        rating = RateTouch(coast, actual);
-      } else if (off < 0 || rating.score() > fumbled.score()) {
-        rating = fumbled;
-      }
-    }
-    sum = sum + rating * kSpread[static_cast<size_t>(off + kSpreadReach)];
+  float weight = 0;
+  const int reach = depth_ == 1 ? static_cast<int>(kSpread.size()) - 1 : kNearSpread;
+  for (int off = -reach; off <= reach; ++off) {
+    const float chance = kSpread[static_cast<size_t>(std::abs(off))];
+    sum = sum + RateSlip(coast, moment, std::max(0, moment + off)) * chance;
+    weight += chance;
   }
-  return sum;
+  return sum * (1 / weight);
+}
+
+Rating Search::RateSlip(Coast& coast, int aimed, int actual) {
+  if (actual >= coast.size()) return coast.untouched;
+  if (coast.tried[static_cast<size_t>(actual)]) return RateTouch(coast, actual);
+  const RunnerState& state = coast.at(actual);
+  if (!CanJump(state)) {
+    // The touch is lost, and the next can't follow at once.
+    const int retry = actual + gapMoments_;
+    const bool possible = retry < coast.size() && CanJump(coast.at(retry));
+    return possible ? RateTouch(coast, retry) : coast.untouched;
+  }
+  // With something in reserve, a touch that is a little off is only a waste.
+  if (state.trampolines > 1) return RateTouch(coast, aimed) + Rating{0, kFumbleCost};
+  return RateTouch(coast, actual);
 }
 
 Rating Search::RateTouch(Coast& coast, int moment) {
@@ -215,7 +237,7 @@ std::uint64_t Search::CellOf(const RunnerState& state) const {
   add(12, state.z / kDepthCell);
   add(10, state.y / kHeightCell + 0.25f);
   add(6, state.speedY / kSpeedCell + 0.5f);
-  add(8, timeMatters_ ? state.time / kTimeCell : 0);
+  add(8, model_.timeMatters() ? state.time / kTimeCell : 0);
   add(4, std::ceil(std::max(0.0f, state.boostLeft) / kSurgeCell));
   add(4, std::ceil(std::max(0.0f, state.feverLeft) / kSurgeCell));
   add(4, static_cast<float>(std::min(state.trampolines, kPlenty)));
@@ -224,14 +246,13 @@ std::uint64_t Search::CellOf(const RunnerState& state) const {
 
 }  // namespace
 
-Plan MakePlan(const RunnerModel& model, const Stretch& stretch, const RunnerState& start,
-              float goal, float sinceTouch, float touchGap) {
-  Search quick(model, stretch.moves, goal, touchGap, false);
-  Choice choice = quick.Choose(start, touchGap - sinceTouch);
+Plan MakePlan(const RunnerModel& model, const RunnerState& start, float goal, const Hand& hand) {
+  Search quick(model, goal, hand.gap, false);
+  Choice choice = quick.Choose(start, std::max(hand.readyAt, hand.restedAt));
   if (choice.rating.risk > kAlarmingRisk && !start.won) {
-    Search thorough(model, stretch.moves, goal, touchGap, true);
-    const Choice other = thorough.Choose(start, touchGap - sinceTouch);
-    if (other.rating.score() > choice.rating.score()) choice = other;
+    Search thorough(model, goal, hand.gap, true);
+    const Choice other = thorough.Choose(start, hand.readyAt);
+    if (other.rating.score() > choice.rating.score() + kMashingCost) choice = other;
   }
   Plan plan{.path = quick.path()};
   if (choice.moment) plan.touchTime = plan.path[static_cast<size_t>(*choice.moment)].time;

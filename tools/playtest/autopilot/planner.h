@@ -12,14 +12,16 @@ struct Plan {
   std::vector<RunnerState> path;   ///< Where the runner will go until then, at even intervals.
 };
 
-/// The least unscaled time between two touches that keeps them from being taken for mashing.
-inline constexpr float kTouchGap = 0.22f;
+/// When touches can be made, in scaled seconds from now.
+struct Hand {
+  float readyAt = 0;
+  float restedAt = 0;  ///< A touch before this counts as mashing, and is a last resort.
+  float gap = 0;       ///< From one touch until it is rested again.
+};
 
 /// Finds when to touch next, for the best run from `start` up to the depth `goal`: alive above all,
 /// then rich in trampolines and diamonds, then quick. It expects each touch to be a little early or
-/// late, so it aims for the middle of the time in which a touch works. `sinceTouch` and `touchGap`
-/// are in scaled seconds.
-Plan MakePlan(const RunnerModel& model, const Stretch& stretch, const RunnerState& start,
-              float goal, float sinceTouch, float touchGap);
+/// late, so it aims for the middle of the time in which a touch works.
+Plan MakePlan(const RunnerModel& model, const RunnerState& start, float goal, const Hand& hand);
 
 }  // namespace playtest

@@ -20,18 +20,26 @@ using Kind = Piece::Kind;
 constexpr float kShortestStep = 0.02f;
 /// Obstacles are taken to be this much larger than they are.
 constexpr float kBerth = 0.06f;
+constexpr float kMovingBerth = 0.16f;
 constexpr float kTouching = 0.02f;
 /// How far below all ground a fall counts as final.
 constexpr float kLostDepth = 2.5f;
 /// It gives up a little before the real runner dies of standing still.
 constexpr float kPatience = 0.42f;
 constexpr float kStandstill = 0.2f;  ///< A speed.
+/// The ground test lags behind a runner that rises faster than this.
+constexpr float kTakeOffSpeed = 6;
 // The least upward part of a normal for the ground ray to find a ramp, and a level floor. The
 // latter rules out an edge that the runner's middle has passed.
 constexpr float kRampNormal = 0.85f;
 constexpr float kFloorNormal = 0.9999f;
 /// The nearest points of the runner and a turned block are found by going back and forth.
 constexpr int kNearingRounds = 3;
+
+float BerthOf(const Piece& piece) {
+  if (piece.kind != Kind::Obstacle) return 0;
+  return piece.track ? kMovingBerth : kBerth;
+}
 
 }  // namespace
 
@@ -47,6 +55,7 @@ RunnerModel::RunnerModel(const PlayerBehavior& runner, const Stretch& stretch)
       now_(SteppedTime(runner.engine())) {
   const engine::Body& body = runner.object().Require<engine::Body>();
   const Vector3 position = body.steppedPosition();
+  const Vector3 velocity = body.velocity() + body.pendingVelocityChange();
   const engine::Bounds form = runner.object().FindInHierarchy<engine::Collider>()->bounds();
   x_ = position.x;
   radius_ = form.extents.x;
@@ -57,10 +66,10 @@ RunnerModel::RunnerModel(const PlayerBehavior& runner, const Stretch& stretch)
 
   present_ = {.y = position.y,
               .z = position.z,
-              .speedY = body.velocity().y,
-              .speedZ = body.velocity().z,
+              .speedY = velocity.y,
+              .speedZ = velocity.z,
               .trampolines = runner.trampolineCount(),
-              .grounded = runner.grounded,
+              .grounded = runner.grounded && velocity.y < kTakeOffSpeed,
               .airJump = runner.hasAirJump(),
               .canJump = runner.canJump,
               .won = runner.gameData->levelProgression.value() >= 1};
@@ -69,7 +78,7 @@ RunnerModel::RunnerModel(const PlayerBehavior& runner, const Stretch& stretch)
     const Piece& piece = stretch.pieces[static_cast<size_t>(index)];
     const float distance = GapTo(piece.At(now_), present_).distance;
     if (piece.kind == Kind::Obstacle || piece.kind == Kind::Step) {
-      if (distance < kBerth + kTouching) present_.solidMet = index;
+      if (distance < BerthOf(piece) + kTouching) present_.solidMet = index;
     } else if (piece.kind == Kind::Springboard || piece.kind == Kind::Hint) {
       if (distance < 0) present_.triggerMet = index;
     } else if (piece.kind == Kind::YellowTarget) {
@@ -180,8 +189,10 @@ void RunnerModel::Meet(RunnerState& state, float lastZ) const {
 
 bool RunnerModel::Collide(RunnerState& state, const Piece& piece) const {
   const Block& block = piece.At(now_ + state.time);
+  const float clearance = halfCore_ + radius_ + block.core.y + block.radius + kMovingBerth;
+  if (!block.turned && std::abs(state.y - block.center.y) > clearance) return false;
   auto [distance, normal] = GapTo(block, state);
-  if (piece.kind == Kind::Obstacle) distance -= kBerth;
+  distance -= BerthOf(piece);
   if (distance > kTouching) return false;
 
   state.y -= normal.y * std::min(distance, 0.0f);
@@ -203,6 +214,7 @@ void RunnerModel::BeginContact(RunnerState& state, const Piece& piece, bool wasG
     if (state.trampolines == 0) state.ending = Ending::Died;
     if (wasGrounded) state.speedY += PlayerBehavior::kBounceBackSpeed;
   } else if (state.feverLeft > 0) {
+    ++state.hits;  // It costs nothing, but where the hop leads is hard to foresee.
     Jump(state, runner_.jumpForce.y);
   } else if (state.trampolines == 0) {
     state.ending = Ending::Died;

@@ -41,6 +41,8 @@ class RunnerModel {
 
   /// Seconds of one step.
   float step() const { return step_; }
+  /// Something in its way moves, so it matters when the runner comes.
+  bool timeMatters() const { return stretch_.moves; }
   /// The runner as of the last physics step. Fever and boost are the caller's to fill in.
   const RunnerState& present() const { return present_; }
 

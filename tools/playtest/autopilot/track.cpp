@@ -17,6 +17,7 @@ constexpr size_t kDriftLength = 25;
 
 // In units.
 constexpr float kGoodMatch = 0.12f;
+constexpr float kLeap = 1.5f;  ///< In one frame: its round starts over, with nothing in between.
 constexpr float kLeastTravel = 0.3f;  ///< Two rests match, and say nothing of the rhythm.
 
 }  // namespace
@@ -25,17 +26,18 @@ Track::Track(const Block& block, double time)
     : seen_{block}, lastSampleTime_(time), latest_(block), latestTime_(time) {}
 
 void Track::Observe(const Block& block, double time) {
+  const bool leapt = Difference(latest_, block) > kLeap;
   while (lastSampleTime_ + kInterval <= time) {
     lastSampleTime_ += kInterval;
     const double t = (lastSampleTime_ - latestTime_) / (time - latestTime_);
-    seen_.push_back(Between(latest_, block, static_cast<float>(t)));
+    seen_.push_back(Between(leapt ? block : latest_, block, static_cast<float>(t)));
   }
   if (seen_.size() > 2 * kMemory) seen_.erase(seen_.begin(), seen_.end() - kMemory);
   latest_ = block;
   latestTime_ = time;
 }
 
-void Track::Study() {
+void Track::Study(bool dangerous) {
   size_t rhythm = 0;
   float best = kGoodMatch;
   for (size_t lag = kShortestRhythm; lag + kLeastOverlap < seen_.size(); ++lag) {
@@ -45,7 +47,7 @@ void Track::Study() {
     rhythm = lag;
   }
   repeats_ = rhythm != 0;
-  if (!repeats_) return ExpectDrift();
+  if (!repeats_) return dangerous ? ExpectEverywhere() : ExpectDrift();
   expected_.assign(seen_.end() - static_cast<std::ptrdiff_t>(rhythm), seen_.end());
 }
 
@@ -65,6 +67,13 @@ void Track::ExpectDrift() {
   const Vector3 step = seen_.back().center - seen_[std::max<size_t>(seen_.size(), 2) - 2].center;
   expected_.assign(kDriftLength, seen_.back());
   for (size_t i = 0; i < kDriftLength; ++i) expected_[i].center += step * static_cast<float>(i + 1);
+}
+
+void Track::ExpectEverywhere() {
+  ExpectDrift();
+  expected_.insert(expected_.end(), seen_.begin(), seen_.end());
+  const engine::Bounds room = range();
+  expected_ = {Block{room.center, room.extents}};
 }
 
 const Block& Track::At(double time) const {

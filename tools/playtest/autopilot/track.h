@@ -14,8 +14,9 @@ class Track {
   Track(const Block& block, double time);
 
   void Observe(const Block& block, double time);
-  /// Works out what to expect, from everything observed so far.
-  void Study();
+  /// Works out what to expect, from everything observed so far. Until the rhythm shows, it expects
+  /// a `dangerous` piece wherever it has been, and any other to go on as it is moving.
+  void Study(bool dangerous);
 
   /// After `Study`: where it will be at `time`, and the room that it will move in.
   const Block& At(double time) const;
@@ -25,6 +26,7 @@ class Track {
   /// How badly the past repeats itself after `lag` samples. Gives up at `limit`.
   float Mismatch(size_t lag, float limit) const;
   void ExpectDrift();
+  void ExpectEverywhere();
 
   std::vector<Block> seen_;  ///< At even intervals.
   double lastSampleTime_;

@@ -14,12 +14,12 @@ namespace {
 /// against a wall reads as standing perfectly still.
 constexpr float kLeastMove = 2e-4f;
 /// Takes the spin out of loose things, so that they come to rest.
-constexpr double kAngularDamping = 0.1;
+constexpr double kAngularDamping = 0.4;
 /// A body that stays slower than this for two seconds sleeps, and costs nothing until it is woken.
-constexpr double kRestingSpeed = 0.2;
-constexpr double kRestingSpin = 0.5;
+constexpr double kRestingSpeed = 0.3;
+constexpr double kRestingSpin = 1;
 /// A smaller change of velocity wakes nothing: a body that steers towards a halt never quite ends.
-constexpr float kLeastPush = 1e-3f;
+constexpr float kLeastPush = 0.01f;
 
 Pose PoseOf(const Transform& transform) { return {transform.position(), transform.rotation()}; }
 
