@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,17 @@ void Walk(const SceneObject& object, Placed placed,
 
 void WalkCanvas(const Canvas& canvas, const std::function<void(const Placed&)>& visit) {
   Walk(canvas.object(), {.clip = {Vector2(0), canvas.engine().screenSize()}}, visit);
+}
+
+bool HidesAllBehind(const Placed& placed) {
+  const Area screen = Area{Vector2(0), placed.object().engine().screenSize()}.Grown(-0.5f);
+  if (placed.alpha < 1 || WorldArea(*placed.rect).Within(placed.clip).Within(screen) != screen) {
+    return false;
+  }
+  const auto* image = Running<Image>(placed.object());
+  return image != nullptr && !image->picture && !image->material && image->fill >= 1 &&
+         image->radius == 0 && image->softness == 0 && image->color.a * image->shade.a >= 1 &&
+         NearlyEqual(image->transform().rotation(), kNoRotation);
 }
 
 Area WorldArea(const Rect& rect) {

@@ -25,6 +25,9 @@ struct Placed {
 /// nothing or in a group that has faded out are left out with everything below them.
 void WalkCanvas(const Canvas& canvas, const std::function<void(const Placed&)>& visit);
 
+/// It has a plain, opaque image that covers the whole of a screen canvas.
+bool HidesAllBehind(const Placed& placed);
+
 /// The upright area, in world x and y, around a rectangle however it is turned.
 Area WorldArea(const Rect& rect);
 

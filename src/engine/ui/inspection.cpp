@@ -69,6 +69,7 @@ std::vector<std::string> VisibleTexts(Engine& engine) {
   for (const CanvasSpace space : {CanvasSpace::World, CanvasSpace::Screen}) {
     for (const Canvas* canvas : engine.ui().Canvases(space)) {
       WalkCanvas(*canvas, [&](const Placed& placed) {
+        if (space == CanvasSpace::Screen && HidesAllBehind(placed)) texts.clear();
         const auto* label = Running<Label>(placed.object());
         if (label == nullptr || label->text().empty() || label->color.a <= 0) return;
         if (InSight(*canvas, placed)) texts.push_back(label->PlainText());

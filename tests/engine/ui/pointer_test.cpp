@@ -112,10 +112,12 @@ TEST_F(Pointer, AButtonMayGoWhileItIsHeld) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(Pointer, WhatIsClippedFadedOrOffScreenIsNeitherListedNorTouched) {
+TEST_F(Pointer, WhatIsCoveredClippedFadedOrOffScreenIsNeitherListedNorTouched) {
   Put("templates/sign.json",
       R"({"components": {"Rect": {"size": 40}, "Label": {"text": "hidden"}, "Button": {}}})");
   OpenCanvas(R"([
+    {"components": {"Rect": {}, "Label": {"text": "covered"}}},
+    {"components": {"Rect": {"anchor": "Fill"}, "Image": {}}},
     {"components": {"Rect": {"size": 100}, "Clip": {}}, "children": [
       {"template": "sign", "name": "Seen", "set": {"Label": {"text": "<b>1 < 2</b>"}}},
       {"template": "sign", "position": [100, 0, 0]}]},

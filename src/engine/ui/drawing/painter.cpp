@@ -124,7 +124,9 @@ template <class Painter>
 void Brush::ForEachCoat(Color top, Color bottom, Painter paint) const {
   const auto* outline = Running<Outline>(placed_.object());
   const float growth = outline != nullptr ? outline->width : 0;
-  const Color fade{1, 1, 1, top.a};
+  // What lies under a fading face would show through and muddy it, so that fades sooner.
+  const float opacity = top.a * placed_.alpha;
+  const Color fade{1, 1, 1, top.a * opacity * opacity};
   if (const auto* shadow = Running<Shadow>(placed_.object())) {
     paint({shadow->color * fade, shadow->color * fade, growth, shadow->softness, shadow->offset});
   }
@@ -207,6 +209,7 @@ void PaintCanvas(const Canvas& canvas, float pixelsPerUnit, float alpha, Sprites
   const float restingScale = pixelsPerUnit * std::abs(canvas.transform().worldScale().y);
   WalkCanvas(canvas, [&](Placed placed) {
     placed.alpha *= alpha;
+    if (canvas.space == CanvasSpace::Screen && HidesAllBehind(placed)) list.clear();
     Brush brush(placed, pixelsPerUnit, sprites, list);
     if (const auto* image = Running<Image>(placed.object())) brush.Paint(*image, restingScale);
     if (const auto* label = Running<Label>(placed.object())) brush.Paint(*label);
