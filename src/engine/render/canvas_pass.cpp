@@ -61,6 +61,7 @@ void CanvasPass::DrawWorld(const CameraView& view) {
 }
 
 void CanvasPass::DrawScreen() {
+  sprites_.PrepareNextLetter();
   Repaint([&] {
     for (const Canvas* canvas : engine_.ui().Canvases(CanvasSpace::Screen)) {
       PaintCanvas(*canvas, 1, 1, sprites_, list_);

@@ -49,6 +49,10 @@ const LetterSprite& Sprites::Letter(char32_t code) {
   return letters_[code] = {glyph.advance, glyph.box, place};
 }
 
+void Sprites::PrepareNextLetter() {
+  if (typeface_ && nextToPrepare_ <= 'z') Letter(nextToPrepare_++);
+}
+
 Area Sprites::Picture(const Texture& texture, float height) {
   const float wanted = std::clamp(height, kLowestPicture, kHighestPicture);
   const auto level = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));

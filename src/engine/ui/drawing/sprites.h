@@ -26,6 +26,9 @@ class Sprites {
   explicit Sprites(const ContentFiles& content) : content_(content) { Clear(); }
 
   const LetterSprite& Letter(char32_t code);
+  /// Adds one more of the common letters ahead of its use, once any text has been shown. A letter
+  /// takes milliseconds, so a new word in mid-game would cost a frame.
+  void PrepareNextLetter();
   /// A copy of `texture` that is sharp when it is shown `height` pixels high.
   Area Picture(const Texture& texture, float height);
   Area white() const { return white_; }
@@ -50,6 +53,7 @@ class Sprites {
   Atlas atlas_;
   Area white_;
   bool overflowed_ = false;
+  char32_t nextToPrepare_ = '!';
   std::unordered_map<char32_t, LetterSprite> letters_;
   std::map<std::pair<const Texture*, int>, PictureSprite> pictures_;  ///< By texture and height.
 };
