@@ -54,7 +54,8 @@ class Views : public testing::Test {
       const SceneObject& object = *game->engine().ui().ObjectAt(button.point);
       const engine::Area area = engine::WorldArea(object.Require<engine::Rect>());
       EXPECT_EQ(area.Within(screen), area) << button.name;
-      for (const engine::Area& other : areas) EXPECT_TRUE(area.Within(other).empty()) << button.name;
+      for (const engine::Area& other : areas)
+        EXPECT_TRUE(area.Within(other).empty()) << button.name;
       areas.push_back(area);
     }
     EXPECT_FALSE(areas.empty()) << view();

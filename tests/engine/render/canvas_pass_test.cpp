@@ -67,18 +67,18 @@ TEST_F(Canvases, ImagesTakeTheirShapeFillPictureAndMaterial) {
     int x, y;
     Color color;
   };
-  for (const Case& shown : std::initializer_list<Case>{
-           {R"({})", 50, 50, kWhite},
-           {R"({})", 49, 50, kBlack},
-           {R"({"radius": 30})", 54, 54, kBlack},
-           {R"({"radius": 30})", 62, 62, kWhite},
-           {R"({"fill": 0.25})", 72, 100, kWhite},
-           {R"({"fill": 0.25})", 78, 100, kBlack},
-           {R"({"fill": 0.3, "fillMode": "Radial"})", 145, 145, kWhite},
-           {R"({"fill": 0.3, "fillMode": "Radial"})", 145, 55, kBlack},
-           {R"({"picture": "half"})", 100, 130, kGreen},
-           {R"({"picture": "half"})", 100, 70, kBlack},
-           {R"({"material": "blue"})", 100, 50, kRed}}) {
+  for (const Case& shown :
+       std::initializer_list<Case>{{R"({})", 50, 50, kWhite},
+                                   {R"({})", 49, 50, kBlack},
+                                   {R"({"radius": 30})", 54, 54, kBlack},
+                                   {R"({"radius": 30})", 62, 62, kWhite},
+                                   {R"({"fill": 0.25})", 72, 100, kWhite},
+                                   {R"({"fill": 0.25})", 78, 100, kBlack},
+                                   {R"({"fill": 0.3, "fillMode": "Radial"})", 145, 145, kWhite},
+                                   {R"({"fill": 0.3, "fillMode": "Radial"})", 145, 55, kBlack},
+                                   {R"({"picture": "half"})", 100, 130, kGreen},
+                                   {R"({"picture": "half"})", 100, 70, kBlack},
+                                   {R"({"material": "blue"})", 100, 50, kRed}}) {
     const Pixels pixels = Shoot(
         fmt::format(R"({{"components": {{"Rect": {{"size": 100}}, "Image": {}}}}})", shown.image));
     EXPECT_TRUE(Same(pixels.At(shown.x, shown.y), shown.color))
