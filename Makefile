@@ -5,6 +5,8 @@
 #   make test     build and run the tests
 #   make bench    build and run the benchmarks
 #   make sanitize run the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make soak     run the long forms of the endurance tests, plainly and under the sanitizers
+#   make fuzz     run each fuzzer for FUZZ_SECONDS; what it finds is left in build/fuzz/
 #   make lint     check the sources with clang-format and clang-tidy
 #   make format   lay the sources out with clang-format
 #
@@ -14,12 +16,13 @@ INSTALL ?= yes
 JOBS ?= $(shell nproc)
 # Such as -DVAULTRIX_WERROR=OFF, for a compiler with warnings of its own.
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 600
 
 BUILD = cmake --build --parallel $(JOBS) --preset
 TEST = ctest --parallel $(JOBS) --preset
 SOURCES = $(shell find $(wildcard src tools tests benchmarks) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all play test bench sanitize lint format configure packages clean
+.PHONY: all play test bench sanitize soak fuzz lint format configure packages clean
 .NOTPARALLEL:
 
 all: configure
@@ -40,6 +43,21 @@ sanitize: packages
 	cmake --preset sanitize --log-level=WARNING $(CMAKE_FLAGS)
 	$(BUILD) sanitize
 	$(TEST) sanitize
+
+soak: configure
+	cmake --preset sanitize --log-level=WARNING $(CMAKE_FLAGS)
+	$(BUILD) release --target test_soak
+	$(BUILD) sanitize --target test_soak
+	$(TEST) soak
+	$(TEST) soak-sanitize
+
+fuzz: packages
+	cmake --preset fuzz --log-level=WARNING $(CMAKE_FLAGS)
+	$(BUILD) fuzz
+	cd build/fuzz && for program in bin/fuzz_*; do \
+	  mkdir -p corpus/$${program#bin/} && \
+	  $$program corpus/$${program#bin/} -max_total_time=$(FUZZ_SECONDS) -max_len=32768 -timeout=30 \
+	  || exit; done
 
 lint: configure
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -1,6 +1,7 @@
 #include "flow/data/game_settings.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,13 @@
 namespace vaultrix {
 namespace {
 
+// Half the slowest and thrice the fastest speed that the levels are built for.
+constexpr float kLowestSpeed = 3.5f;
+constexpr float kHighestSpeed = 30;
+
+/// In bytes. A chosen text is copied into each of the analytics records in the save.
+constexpr size_t kLongestText = 2048;
+
 /// Not the ordered kind, which would take seconds over a file with a hundred thousand keys.
 using FileJson = nlohmann::json;
 
@@ -16,7 +24,7 @@ FileJson Parse(std::string_view text) {
   return FileJson::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
-// Each of these leaves `out` alone and gives false when `json` is of another kind.
+// Each of these leaves `out` alone and gives false when `json` is of another kind or too large.
 
 bool Read(const FileJson& json, bool& out) {
   if (json.is_boolean()) out = json.get<bool>();
@@ -31,8 +39,9 @@ bool Read(const FileJson& json, float& out) {
 }
 
 bool Read(const FileJson& json, std::string& out) {
-  if (json.is_string()) out = json.get<std::string>();
-  return json.is_string();
+  const bool fits = json.is_string() && json.get_ref<const std::string&>().size() <= kLongestText;
+  if (fits) out = json.get<std::string>();
+  return fits;
 }
 
 bool Read(const FileJson& json, std::optional<std::string>& out) {
@@ -104,6 +113,10 @@ void ForEachVariable(Settings& settings, const Visit& visit) {
 
 bool GameSettings::IsSettingsFile(std::string_view text) { return Parse(text).is_object(); }
 
+bool GameSettings::IsPlayableSpeed(float speed) {
+  return speed >= kLowestSpeed && speed <= kHighestSpeed;
+}
+
 bool GameSettings::Overwrite(std::string_view text, const engine::Log& log) {
   const FileJson file = Parse(text);
   if (!file.is_object()) return false;
@@ -111,6 +124,10 @@ bool GameSettings::Overwrite(std::string_view text, const engine::Log& log) {
   const FieldReader reader(log);
   reader.Field(file, "", "version", version);
   ForEachVariable(*this, [&](auto& variable) { reader.Variable(file, variable); });
+  if (std::erase_if(playerSpeed.values, std::not_fn(IsPlayableSpeed)) > 0) {
+    log.Error(fmt::format("Game Settings: skipped the values of \"{}\" outside {} to {}",
+                          playerSpeed.name(), kLowestSpeed, kHighestSpeed));
+  }
   return true;
 }
 

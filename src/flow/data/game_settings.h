@@ -14,9 +14,12 @@ class GameSettings final : public PlixSettings {
  public:
   /// Whether `text` can serve as a settings file: it has to be a JSON object.
   static bool IsSettingsFile(std::string_view text);
+  /// Whether a race can be run at that top speed.
+  static bool IsPlayableSpeed(float speed);
 
   /// Overwrites what the text of a settings file holds and leaves the rest. A field of the wrong
-  /// kind is logged and skipped. False, with nothing read, when it is no settings file.
+  /// kind, and speeds that can't be played, are logged and skipped. False, with nothing read, when
+  /// it is no settings file.
   bool Overwrite(std::string_view text, const engine::Log& log);
 
   GameSettings& Init(engine::Engine& engine) override;

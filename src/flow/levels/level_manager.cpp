@@ -60,6 +60,11 @@ void LevelManager::AdoptOpenLevel() {
 
 void LevelManager::OnMainMenu() {
   if (!std::exchange(_firstLoad, false)) return;
+  // No level would load, now or at any later start.
+  if (const int stored = gameData->levelNumber.value(); stored < 1) {
+    LogError(fmt::format("LevelManager - The stored level number {} is replaced by 1", stored));
+    gameData->levelNumber.setValue(1);
+  }
   ShuffleLevels();
   if (currentScene.empty()) LoadLevel(gameData->levelNumber.value());
 }

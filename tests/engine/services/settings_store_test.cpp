@@ -1,14 +1,12 @@
 #include "engine/services/settings_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/services/data_files.h"
 #include "engine/services/settings/sql.h"
+#include "support/disk_trouble.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -18,46 +16,8 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// While it lives, no file can be written beyond its first `bytes`.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit limit{bytes, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit usual_{};
-  void (*handler_)(int);
-};
-
-/// While it lives, a folder and its files can only be read, even when the tests run as root.
-class ReadOnly {
- public:
-  explicit ReadOnly(fs::path folder) : folder_(std::move(folder)) {
-    Permit(0555);
-    constexpr uid_t kNobody = 65534;
-    EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
-  }
-  ~ReadOnly() {
-    EXPECT_EQ(seteuid(getuid()), 0);
-    Permit(0755);
-  }
-
- private:
-  void Permit(int mode) const {
-    fs::permissions(folder_, fs::perms(mode));
-    for (const auto& file : fs::directory_iterator(folder_)) fs::permissions(file, fs::perms(mode));
-  }
-
-  fs::path folder_;
-};
+using tests::FullDisk;
+using tests::ReadOnly;
 
 class SettingsStoreTest : public testing::Test {
  protected:

@@ -85,7 +85,9 @@ std::function<void()> IdleHand(playtest::Session& session) {
 
 std::function<void()> PilotOf(const Attempt& attempt, playtest::Session& session) {
   if (attempt.hand == Hand::Idle) return IdleHand(session);
-  const float error = attempt.hand == Hand::Sloppy ? 0.25f : attempt.hand == Hand::Human ? 0.06f : 0;
+  const float error = attempt.hand == Hand::Sloppy  ? 0.25f
+                      : attempt.hand == Hand::Human ? 0.06f
+                                                    : 0;
   return playtest::Autopilot(session.gameData(), attempt.seed, error);
 }
 
@@ -169,8 +171,10 @@ class Referee {
 }  // namespace
 
 ShippedLevels ShippedLevels::Read() {
-  const auto list = nlohmann::json::parse(std::ifstream(ShippedContentFolder() / "assets/levels.json"),
-                                          nullptr, true, /*ignore_comments=*/true).at("Levels");
+  const auto list =
+      nlohmann::json::parse(std::ifstream(ShippedContentFolder() / "assets/levels.json"), nullptr,
+                            true, /*ignore_comments=*/true)
+          .at("Levels");
   const auto namesOf = [&](const char* key) {
     std::vector<std::string> names;
     for (const auto& path : list.at(key)) {
@@ -206,7 +210,8 @@ Outcome Play(const Attempt& attempt) {
   game.errors.clear();
   game->SetPilot(PilotOf(attempt, game.session()));
   Outcome outcome = Referee(game.session()).Watch();
-  std::erase_if(game.errors, [](const std::string& error) { return error.ends_with("No address is set"); });
+  std::erase_if(game.errors,
+                [](const std::string& error) { return error.ends_with("No address is set"); });
   outcome.errors = game.errors;
   return outcome;
 }

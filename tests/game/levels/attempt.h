@@ -49,8 +49,8 @@ struct Outcome {
   bool lost() const { return end != End::Won && end != End::Unfinished; }
 
   End end = End::Unfinished;
-  float endZ = 0;     ///< Where the player was then.
-  float seconds = 0;  ///< Real seconds from the start to the player's end of the race.
+  float endZ = 0;       ///< Where the player was then.
+  float seconds = 0;    ///< Real seconds from the start to the player's end of the race.
   int trampolines = 0;  ///< Carried over the race line.
   int diamonds = 0;     ///< Picked up, before the multiplier.
   int multiplier = 1;

@@ -26,7 +26,8 @@ Extent ChosenExtent() {
   const char* setting = std::getenv("VAULTRIX_LEVEL_TABLE");
   const std::string_view name = setting == nullptr ? "" : setting;
   if (name == "sample") return {{{8.5f, 5, 30}}, 1, 0};
-  if (name == "quick") return {{{7, 0, 30}, {7, 5, 60}, {8.5f, 0, 60}, {10, 0, 60}, {10, 5, 30}}, 2, 2};
+  if (name == "quick")
+    return {{{7, 0, 30}, {7, 5, 60}, {8.5f, 0, 60}, {10, 0, 60}, {10, 5, 30}}, 2, 2};
 
   Extent whole{{}, 10, 2};
   for (const float speed : {7.0f, 8.5f, 10.0f}) {
@@ -76,7 +77,8 @@ class Level : public testing::TestWithParam<std::string> {
   void ProveWinnable(const Phone& phone) {
     EXPECT_TRUE(Try(exact_, phone, Hand::Exact, Opponent::Easiest).won()) << NameOf(phone);
     if (!loops_) return;
-    EXPECT_TRUE(Try(exact_, phone, Hand::Exact, Opponent::None).won()) << "bonus, " << NameOf(phone);
+    EXPECT_TRUE(Try(exact_, phone, Hand::Exact, Opponent::None).won())
+        << "bonus, " << NameOf(phone);
   }
 
   void ProveFair(const Phone& phone) {

@@ -26,10 +26,10 @@ std::string Tally::Report(std::string_view title) const {
   if (runs_.empty()) return {};
   std::string text = fmt::format("  {:<8}won {}/{}", title, Count(&Outcome::won), size());
   if (Count(&Outcome::won) > 0) {
-    text += fmt::format(", {} s, diamonds {}, stack {}, x{}", Spread(&Outcome::won, &Outcome::seconds),
-                        Spread(&Outcome::won, &Outcome::diamonds),
-                        Spread(&Outcome::won, &Outcome::trampolines),
-                        Spread(&Outcome::won, &Outcome::multiplier));
+    text += fmt::format(
+        ", {} s, diamonds {}, stack {}, x{}", Spread(&Outcome::won, &Outcome::seconds),
+        Spread(&Outcome::won, &Outcome::diamonds), Spread(&Outcome::won, &Outcome::trampolines),
+        Spread(&Outcome::won, &Outcome::multiplier));
   }
   if (const int races = Count(&Outcome::raced)) {
     text += fmt::format("; lead changed {}/{}", Count(&Outcome::leadChanges), races);
