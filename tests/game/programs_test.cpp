@@ -53,8 +53,8 @@ class Process {
   pid_t id_ = 0;
 };
 
-bool Eventually(const std::function<bool()>& holds) {
-  const auto limit = std::chrono::steady_clock::now() + 30s;
+bool Eventually(const std::function<bool()>& holds, std::chrono::seconds patience = 30s) {
+  const auto limit = std::chrono::steady_clock::now() + patience;
   while (!holds()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(20ms);
@@ -103,7 +103,8 @@ class Programs : public testing::Test {
         .Wait();
   }
 
-  int SavedChoice() const {
+  int SavedChoice() const { return Saved("_plixcombo"); }
+  int Saved(std::string_view key) const {
     sqlite3* database = nullptr;
     int choice = 0;
     sqlite3_open_v2(In("data/settings.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
@@ -111,8 +112,8 @@ class Programs : public testing::Test {
       *static_cast<int*>(result) = std::stoi(values[0]);
       return 0;
     };
-    sqlite3_exec(database, "SELECT value FROM settings WHERE key = '_plixcombo'", take, &choice,
-                 nullptr);
+    const std::string query = fmt::format("SELECT value FROM settings WHERE key = '{}'", key);
+    sqlite3_exec(database, query.c_str(), take, &choice, nullptr);
     sqlite3_close(database);
     return choice;
   }
@@ -177,30 +178,54 @@ TEST_F(Programs, TheGameThatCannotStartSaysWhyInOneLine) {
   expectFailure(offScreen, "assets/late.json");
 }
 
-TEST_F(Programs, TheWindowTakesQuickClicksAtAnySizeAndEndsCleanlyOnASignal) {
-  const Process server(fmt::format("Xvfb -displayfd 1 -screen 0 800x600x24 >{} 2>/dev/null",
-                                   In("display").string()));
-  ASSERT_TRUE(Eventually([&] { return Read("display").ends_with('\n'); }));
-  const std::string display = "DISPLAY=:" + std::to_string(std::stoi(Read("display")));
-  const auto onWindow = [&](std::string_view actions) {
+/// The same on a display of its own.
+class ProgramsOnADisplay : public Programs {
+ protected:
+  void SetUp() override {
+    Programs::SetUp();
+    ASSERT_TRUE(Eventually([&] { return Read("display").ends_with('\n'); }));
+    display = "DISPLAY=:" + std::to_string(std::stoi(Read("display")));
+  }
+
+  bool OnWindow(std::string_view actions) const {
     return Process(fmt::format("env {} xdotool search --onlyvisible --name Vaultrix {} >{}",
                                display, actions, In("answer").string()))
                .Wait() == 0;
-  };
+  }
+
+  Process server{fmt::format("Xvfb -noreset -displayfd 1 -screen 0 800x600x24 >{} 2>/dev/null",
+                             In("display").string())};
+  std::string display;
+};
+
+TEST_F(ProgramsOnADisplay, TheWindowTakesQuickClicksAtAnySizeAndEndsCleanlyOnASignal) {
   const auto clickUntilSaved = [&](int y, int choice) {
     return Eventually([&] {
-      onWindow(fmt::format("mousemove --window %1 100 {} mousedown 1 mouseup 1", y));
+      OnWindow(fmt::format("mousemove --window %1 100 {} mousedown 1 mouseup 1", y));
       return SavedChoice() == choice;
     });
   };
 
   Process game(Command("vaultrix", display));
-  ASSERT_TRUE(Eventually([&] { return onWindow("getwindowgeometry"); })) << Read("log");
+  ASSERT_TRUE(Eventually([&] { return OnWindow("getwindowgeometry"); })) << Read("log");
   EXPECT_THAT(Read("answer"), EndsWith("310x552\n")) << "it shrinks to fit the display";
   EXPECT_TRUE(clickUntilSaved(200, 1));
-  ASSERT_TRUE(onWindow("windowsize --sync %1 200 300"));
+  ASSERT_TRUE(OnWindow("windowsize --sync %1 200 300"));
   EXPECT_TRUE(clickUntilSaved(200, 2));
   EXPECT_EQ(game.End(SIGINT), 0) << Read("log");
+}
+
+TEST_F(ProgramsOnADisplay, ALevelOfTheShippedGameIsPlayedInTheWindow) {
+  remove_all(In("content"));
+  create_symlink(tests::ShippedContentFolder(), In("content"));
+  Process game(Command("vaultrix", display) + " --size 180x320");
+  const auto clickUntilTheLevelEnds = [&] {
+    OnWindow("mousemove --window %1 90 160 mousedown 1 sleep 0.7 mouseup 1");
+    return Saved("_plixwinCount") + Saved("_plixfailCount") > 0;
+  };
+  EXPECT_TRUE(Eventually(clickUntilTheLevelEnds, 400s)) << Read("log");
+  EXPECT_EQ(game.End(SIGTERM), 0) << Read("log");
+  EXPECT_GT(Saved("_plixdiamondsNumber"), 0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 /// Intensities below this change no pixel that an eye could tell.
 constexpr float kFaintest = 0.005f;
+/// With and without bloom, with and without the fringe.
+constexpr int kShaderVariants = 4;
 
 template <class Effect>
 const Effect* IfShowing(const std::optional<Effect>& effect) {
@@ -65,6 +67,8 @@ PostPass::Targets::Targets(PixelSize size, GLenum format)
       glow(size / 8, GL_RGBA8) {}
 
 void PostPass::Draw(Gpu& gpu, const SampledTarget& world, const PostProfile* profile) {
+  if (rehearsed_ < kShaderVariants) Rehearse(gpu, world, rehearsed_++);
+
   const PostProfile none;
   const PostProfile& effects = profile != nullptr ? *profile : none;
   const Bloom* bloom = IfShowing(effects.bloom);
@@ -75,7 +79,19 @@ void PostPass::Draw(Gpu& gpu, const SampledTarget& world, const PostProfile* pro
     DrawToScreen(world.size());
     return world.Resolve();
   }
+  DrawEffects(gpu, world, bloom, fringe, vignette, grade);
+}
 
+void PostPass::Rehearse(Gpu& gpu, const SampledTarget& world, int variant) {
+  const Bloom bloom;
+  const ChromaticAberration fringe;
+  DrawEffects(gpu, world, (variant & 1) != 0 ? &bloom : nullptr,
+              (variant & 2) != 0 ? &fringe : nullptr, nullptr, Matrix(1));
+}
+
+void PostPass::DrawEffects(Gpu& gpu, const SampledTarget& world, const Bloom* bloom,
+                           const ChromaticAberration* fringe, const Vignette* vignette,
+                           const Matrix& grade) {
   if (!targets_ || targets_->world.size() != world.size()) {
     targets_.emplace(world.size(), world.format());
   }
