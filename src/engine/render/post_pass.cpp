@@ -67,7 +67,7 @@ PostPass::Targets::Targets(PixelSize size, GLenum format)
       glow(size / 8, GL_RGBA8) {}
 
 void PostPass::Draw(Gpu& gpu, const SampledTarget& world, const PostProfile* profile) {
-  if (rehearsed_ < kShaderVariants) Rehearse(gpu, world, rehearsed_++);
+  if (profile != nullptr && rehearsed_ < kShaderVariants) Rehearse(gpu, world, rehearsed_++);
 
   const PostProfile none;
   const PostProfile& effects = profile != nullptr ? *profile : none;

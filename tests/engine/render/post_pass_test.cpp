@@ -33,6 +33,7 @@ TEST_F(Post, IdleAndSwitchedOffEffectsCostNothing) {
   Shoot(R"("bloom": { "threshold": 0 }, "chromaticAberration": {}, "colorAdjustments": {},
            "vignette": { "intensity": 1 })");
   screen.Get<PostVolume>("Eye").workingProfile().vignette->intensity.overridden = false;
+  for (int frame = 0; frame < 3; ++frame) screen.Shoot();  // The first four rehearse the effects.
   EXPECT_LT(Difference(screen.Shoot().At(0, 0), kBackground), 0.01f);
   EXPECT_EQ(screen.renderer().drawCalls(), 1);
 }
