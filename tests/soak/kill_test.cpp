@@ -9,8 +9,7 @@
 #include <span>
 #include <thread>
 
-#include "engine/scene/routines.h"
-#include "flow/game_manager.h"
+#include "flow/first_frame_calls.h"
 #include "soak/soak_game.h"
 
 namespace tests {
@@ -56,9 +55,10 @@ engine::Routine Keep(Diary& diary, engine::Engine& engine) {
 [[noreturn]] void PlayOn(SoakGame& game, Diary& diary, engine::Random random) {
   try {
     engine::Engine& engine = game->engine();
-    const auto manager = [&] { return engine.scenes().FindFirst<vaultrix::GameManager>(); };
-    while (manager() == nullptr) game->RunFrame();
-    engine.routines().Start(*manager(), Keep(diary, engine));
+    // On an object of its own, so that it keeps the frames of the start-up too.
+    engine::SceneObject& keeper = engine.scenes().Create("Diary");
+    engine.scenes().KeepAcrossScenes(keeper);
+    keeper.Add<vaultrix::FirstFrameCalls>().Start(Keep(diary, engine));
     while (game.TakeErrors().empty()) {
       game.GoToMenu();
       for (int tries = 0; tries < 6; ++tries) {
