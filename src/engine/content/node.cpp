@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+/// Far beyond any length, time or angle, and far from where sums and products of them overflow.
+constexpr double kLargestNumber = 1e6;
 /// Deeper files would overflow the stack of whatever walks them.
 constexpr size_t kDeepestNesting = 100;
 
@@ -120,7 +122,7 @@ int Node::AsInt() const {
 float Node::AsFloat() const {
   if (!IsNumber()) Fail("expected a number");
   const auto number = value_->get<double>();
-  if (std::abs(number) > std::numeric_limits<float>::max()) Fail("the number is too large");
+  if (std::abs(number) > kLargestNumber) Fail("the number is too large");
   return static_cast<float>(number);
 }
 

@@ -115,6 +115,7 @@ TEST(ContentErrorTest, EachMistakeNamesItsFileAndPlace) {
        "at children[2].name: this key is written twice"},
       {t, "[]", "at the top: expected a record"},
       {t, R"({ "nmae": "x" })", R"(at nmae: unknown field "nmae")"},
+      {t, R"({ "position": [0, 0, -3e38] })", "at position[2]: the number is too large"},
       {t, R"({ "layer": "Sky" })", R"(at layer: unknown layer "Sky")"},
       {t, R"({ "children": [{}, { "scale": [1, 2] }] })", "at children[1].scale: expected 3"},
       {t, R"({ "components": { "Prbe": {} } })", R"(at components.Prbe: unknown type "Prbe")"},

@@ -15,6 +15,7 @@ constexpr double kSlack = 0.5;
 constexpr int kManyAdded = 64;
 /// The rebuild pairs off groups up to this size, in cubic time.
 constexpr int kBottomUpLeaves = 4;
+constexpr double kWorldSize = 1e9;
 
 struct Gatherer final : btDbvt::ICollide {
   Gatherer(ShapeTree::Filter admitted, std::vector<Shape*>& into) : filter(admitted), found(into) {}
@@ -45,6 +46,8 @@ btTransform At(const btVector3& point) { return btTransform(btMatrix3x3::getIden
 
 void ShapeTree::Place(Shape& shape) {
   btDbvtVolume volume = shape.VolumeAt(shape.Placement());
+  // The rebuild never ends on a volume that is no number, so what is that far out meets nothing.
+  if (!(volume.Mins().length() + volume.Maxs().length() < kWorldSize)) return Remove(shape);
   if (shape.leaf == nullptr) {
     shape.leaf = tree_.insert(volume, &shape);
     ++added_;
