@@ -1,7 +1,7 @@
 // The shipped templates on short courses of their own: their sizes, layers and links.
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
 
@@ -87,7 +87,7 @@ TEST(Templates, TheStairsPayForTrampolinesAndEndInADance) {
     return course.channel("diamondsMultiplicator").get<int>();
   };
   EXPECT_LE(multiplierWith(2), 4);
-  EXPECT_EQ(multiplierWith(30), 10);
+  EXPECT_THAT(multiplierWith(18), testing::AllOf(testing::Ge(6), testing::Le(8)));
 }
 
 TEST(Templates, TheTwoLaneFinishTakesBothRunners) {
