@@ -114,3 +114,9 @@ int Window::refreshRate() const {
 void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it was unloaded, the leak check would report
+/// what its globals point to, with a stack that names nobody.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
