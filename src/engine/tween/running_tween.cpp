@@ -37,7 +37,8 @@ void RunningTween::Complete() {
 
 void RunningTween::Undo() {
   Stop();
-  if (started_) Guarded([&] { play.ShowAt(0); });
+  if (started_ && play.motion)
+    Guarded([&] { play.motion->Apply(static_cast<float>(-loopsAdded_)); });
 }
 
 bool RunningTween::Start() {
@@ -79,6 +80,7 @@ void RunningTween::NextLoop() {
       break;
     case LoopMode::Incremental:
       if (play.motion) play.motion->Continue();
+      ++loopsAdded_;
       break;
   }
 }

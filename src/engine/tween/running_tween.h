@@ -60,7 +60,8 @@ class RunningTween final : public Referable {
   void Finish();
 
   const Log& log_;
-  float elapsed_ = 0;  ///< In the delay until it has started, then in the present loop.
+  float elapsed_ = 0;   ///< In the delay until it has started, then in the present loop.
+  int loopsAdded_ = 0;  ///< The incremental loops before the present one.
   bool started_ = false;
   bool backwards_ = false;
   bool ended_ = false;

@@ -88,6 +88,17 @@ TEST_F(TweensTest, LoopsGoOnByTheirMode) {
   }
 }
 
+TEST_F(TweensTest, UndoGoesBackPastEveryLoop) {
+  for (const LoopMode mode : {LoopMode::Restart, LoopMode::Yoyo, LoopMode::Incremental}) {
+    value = 10;
+    const Tween tween = CountTo(4).Relative().Loops(kForever, mode);
+    game.Run(3.25);
+    tween.Undo();
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(value, 10) << NameOf(mode);
+  }
+}
+
 TEST_F(TweensTest, EndlessLoopsOfNoLengthDoNotHang) {
   for (const float seconds : {0.f, 1e-12f})
     tweens().Scale(box(), Vector3(2), seconds).Loops(kForever);
