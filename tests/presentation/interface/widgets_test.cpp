@@ -3,6 +3,7 @@
 #include "engine/ui/navigation.h"
 #include "engine/ui/rect.h"
 #include "interface_test.h"
+#include "race/runners/player_behavior.h"
 
 namespace vaultrix {
 namespace {
@@ -98,6 +99,28 @@ TEST_F(WidgetTest, HintsAndPopupsRunInRealTime) {
   EXPECT_GT(game.Object("Popups").child(0).transform().position().y, 480 + 400);
   game.Run(0.4);
   EXPECT_EQ(game.Object("Popups").childCount(), 0);
+}
+
+TEST_F(WidgetTest, ThePickUpHintShowsFromTheFirstStartUntilAFifthTrampoline) {
+  game.Register([](engine::TypeRegistry& types) { types.Add<PlayerBehavior>(); });
+  // The runner is inactive, so that it is nothing but its stack.
+  OpenOnCanvas(R"([
+    { "name": "Hint", "template": "group", "set": { "CanvasGroup": { "alpha": 0 } },
+      "components": { "UIPickUpTrampolines": {} } },
+    { "name": "Runner", "active": false, "components": { "PlayerBehavior": {} } }])");
+  auto& player = game.Get<PlayerBehavior>("Runner");
+  game.data().player = player;
+  const auto alphaWith = [&](GameState state, size_t trampolines) {
+    game.data().gameState.setValue(state);
+    player.trampolines.resize(trampolines);
+    game.Run(0.6);
+    return Alpha("Hint");
+  };
+  EXPECT_EQ(alphaWith(GameState::Menu, 0), 0);
+  EXPECT_EQ(alphaWith(GameState::Playing, 4), 1);
+  EXPECT_EQ(alphaWith(GameState::Playing, 5), 0);
+  EXPECT_EQ(alphaWith(GameState::Menu, 0), 0);
+  EXPECT_EQ(alphaWith(GameState::Playing, 0), 0);
 }
 
 TEST_F(WidgetTest, TheBridgeForwardsEventsUpToTheFirstEmptyEntry) {
