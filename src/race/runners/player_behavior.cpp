@@ -249,9 +249,7 @@ Routine PlayerBehavior::DOBoost(float duration) {
   if (isBoosted || isBot()) co_return;
   isBoosted = true;
   ShowSurge(true);
-  const Ref<PlayerBehavior> self = this;
   co_await Seconds(duration);
-  if (!self) co_return;  // Whoever runs the routine may outlast the runner.
   ShowSurge(false);
   isBoosted = false;
 }
