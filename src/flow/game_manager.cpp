@@ -24,10 +24,6 @@ constexpr std::string_view kStartUpScene = "Splash";
 /// Holds the scene name of the level last won or skipped.
 constexpr std::string_view kPassedLevelKey = "PreviousLevelCompletion";
 
-void Add(TavikData::IntWriter& counter, int amount) {
-  counter.setValue(SaturatingSum(counter.value(), amount));
-}
-
 }  // namespace
 
 void GameManager::Describe(engine::Type<GameManager>& type) {
@@ -98,7 +94,7 @@ void GameManager::LevelSucceeded() {
   alreadyFinished = true;
   gameData->gameInstance.consecutiveFailed = 0;
   RememberLevelPassed();
-  Add(gameData->levelNumber, 1);
+  AddTo(gameData->levelNumber, 1);
   KillBot();
 }
 
@@ -107,7 +103,7 @@ void GameManager::LevelEndingComplete() {
   GameData& game = *gameData;
   alreadyFinished = alreadyCompleted = true;
   game.gameState.setValue(GameState::Menu);
-  Add(game.winCount, 1);
+  AddTo(game.winCount, 1);
   game.onLevelComplete.Dispatch();
   game.onLevelEnd.Dispatch();
   MultiplicatorBonus();
@@ -124,7 +120,7 @@ void GameManager::LevelFail() {
   GameData& game = *gameData;
   alreadyFailed = true;
   ++game.gameInstance.consecutiveFailed;
-  Add(game.failCount, 1);
+  AddTo(game.failCount, 1);
   game.gameState.setValue(GameState::Menu);
   if (auto* analytics = game.GetManager<Analytics>()) {
     analytics->LevelEnded(game.levelNumber.value(), false, game.diamondsLevelNumber.value());
@@ -140,8 +136,8 @@ void GameManager::LevelComplete() {
   game.gameState.setValue(GameState::Menu);
   game.onLevelComplete.Dispatch();
   game.onLevelEnd.Dispatch();
-  Add(game.winCount, 1);
-  Add(game.levelNumber, 1);
+  AddTo(game.winCount, 1);
+  AddTo(game.levelNumber, 1);
   MultiplicatorBonus();
 }
 
@@ -150,7 +146,7 @@ void GameManager::RestartLevel() { gameData->levelNumber.setValue(_previousLevel
 void GameManager::SkipLevel() {
   gameData->gameInstance.consecutiveFailed = 0;
   RememberLevelPassed();
-  Add(gameData->levelNumber, 1);
+  AddTo(gameData->levelNumber, 1);
 }
 
 void GameManager::MainMenu() {
@@ -195,8 +191,8 @@ void GameManager::MultiplicatorBonus() {
   const int multiplier = gameData->diamondsMultiplicator.value();
   if (multiplier < 1) return;
   const int bonus = SaturatingProduct(gameData->diamondsLevelNumber.value(), multiplier - 1);
-  Add(gameData->diamondsNumber, bonus);
-  Add(gameData->diamondsLevelNumber, bonus);
+  AddTo(gameData->diamondsNumber, bonus);
+  AddTo(gameData->diamondsLevelNumber, bonus);
 }
 
 }  // namespace vaultrix

@@ -7,6 +7,7 @@
 #include "engine/content/assets.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/json_text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/inspection.h"
 #include "flow/game_data.h"
@@ -25,8 +26,7 @@ template <class T>
 Json ToJson(const T& value) {
   return value;
 }
-/// Without the digits that only widening it would add.
-Json ToJson(float value) { return std::stod(fmt::format("{}", value)); }
+Json ToJson(float value) { return engine::JsonNumber(value); }
 Json ToJson(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 Json ToJson(engine::Vector2 value) { return {ToJson(value.x), ToJson(value.y)}; }
 Json ToJson(engine::Vector3 value) { return {ToJson(value.x), ToJson(value.y), ToJson(value.z)}; }

@@ -48,6 +48,18 @@ void Pixels::Set(int x, int y, Color color) {
   }
 }
 
+Pixels Premultiplied(Pixels pixels) {
+  constexpr int kFull = 255;
+  for (size_t i = 0; i < pixels.bytes.size(); i += Pixels::kChannels) {
+    const int alpha = pixels.bytes[i + 3];
+    for (size_t channel = i; channel < i + 3; ++channel) {
+      pixels.bytes[channel] =
+          static_cast<std::uint8_t>((pixels.bytes[channel] * alpha + kFull / 2) / kFull);
+    }
+  }
+  return pixels;
+}
+
 std::optional<Pixels> DecodePng(std::string_view bytes) {
   int width = 0;
   int height = 0;

@@ -26,6 +26,9 @@ struct Pixels {
   std::vector<std::uint8_t> bytes;  ///< Red, green, blue and straight alpha, row after row.
 };
 
+/// With each colour multiplied by its alpha, which is how textures are filtered and blended.
+Pixels Premultiplied(Pixels pixels);
+
 /// Nothing when `bytes` is no PNG file.
 std::optional<Pixels> DecodePng(std::string_view bytes);
 /// Throws when the file can't be written.

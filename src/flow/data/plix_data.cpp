@@ -26,10 +26,6 @@ constexpr std::string_view kFirstOpen = "first_open";
 constexpr float kLongestCountedFrame = 1;
 constexpr double kCompletedRate = 2;
 
-void Increment(TavikData::IntWriter& counter) {
-  counter.setValue(SaturatingSum(counter.value(), 1));
-}
-
 }  // namespace
 
 void PlixData::Describe(engine::Type<PlixData>& type) {
@@ -51,8 +47,8 @@ void PlixData::OnCreate() {
   LoadBuffer();
   LoadInstall();
   CheckDay();
-  Increment(sessionNumber);
-  Increment(dailySessionNumber);
+  AddTo(sessionNumber, 1);
+  AddTo(dailySessionNumber, 1);
   Start(RunSettingsSequence(*this));
 }
 
@@ -130,10 +126,10 @@ void PlixData::NewDay() {
 }
 
 void PlixData::OnLevelStart() {
-  Increment(currentLevelAttempts);
-  Increment(sessionLevelAttempts);
-  Increment(dailyLevelAttempts);
-  Increment(levelAttempts);
+  AddTo(currentLevelAttempts, 1);
+  AddTo(sessionLevelAttempts, 1);
+  AddTo(dailyLevelAttempts, 1);
+  AddTo(levelAttempts, 1);
   LevelAttemptEventData attempt;
   InitLevelEvent(attempt, "attempt_start");
   AddEvent(RecordText(attempt));

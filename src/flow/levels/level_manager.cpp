@@ -131,7 +131,7 @@ void LevelManager::LoadLevel(std::string_view scenePath, Callback callback, floa
 void LevelManager::LoadingMenu() { LoadLevel(gameData->levelNumber.value(), {}, kMenuLoadDelay); }
 
 void LevelManager::NextLevel(Callback callback) {
-  gameData->levelNumber.setValue(SaturatingSum(gameData->levelNumber.value(), 1));
+  AddTo(gameData->levelNumber, 1);
   LoadLevel(gameData->levelNumber.value(), std::move(callback));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Diamond amounts compound, so they stop at the ends of 32 bits where they would wrap round.
+// Diamond amounts compound and a save can hold any count, so both stop at the ends of 32 bits
+// where they would wrap round.
 
 #include <algorithm>
 #include <cmath>
@@ -17,5 +18,11 @@ inline int Saturated(double amount) {
 
 inline int SaturatingSum(int a, int b) { return Saturated(static_cast<double>(a) + b); }
 inline int SaturatingProduct(int a, int b) { return Saturated(static_cast<double>(a) * b); }
+
+/// Adds to a channel of whole numbers, in one write.
+template <class Writer>
+void AddTo(Writer& counter, int amount) {
+  counter.setValue(SaturatingSum(counter.value(), amount));
+}
 
 }  // namespace vaultrix

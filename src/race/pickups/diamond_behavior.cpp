@@ -50,9 +50,8 @@ void DiamondBehavior::BehaviorHit(const engine::Collider& other) {
 void DiamondBehavior::Collected(const PlayerBehavior& runner) {
   if (!runner.isBot()) {
     RequestFeedback(*gameData, FeedbackType::DiamondPickUp);
-    for (auto* count : {&gameData->diamondsLevelNumber, &gameData->diamondsNumber}) {
-      count->setValue(SaturatingSum(count->value(), 1));
-    }
+    AddTo(gameData->diamondsLevelNumber, 1);
+    AddTo(gameData->diamondsNumber, 1);
   }
   engine().tweens().Scale(transform(), Vector3(0), kShrinkSeconds).OnComplete([this] {
     object().Destroy();

@@ -8,19 +8,8 @@ namespace {
 /// Uploads go through a unit that no sampler has, so that they disturb no draw being set up.
 constexpr GLenum kUploadUnit = GL_TEXTURE7;
 
-void Premultiply(Pixels& pixels) {
-  constexpr int kFull = 255;
-  for (size_t i = 0; i < pixels.bytes.size(); i += Pixels::kChannels) {
-    const int alpha = pixels.bytes[i + 3];
-    for (size_t channel = i; channel < i + 3; ++channel) {
-      pixels.bytes[channel] =
-          static_cast<std::uint8_t>((pixels.bytes[channel] * alpha + kFull / 2) / kFull);
-    }
-  }
-}
-
 void Upload(const TextureHandle& texture, Pixels pixels, bool tiled) {
-  Premultiply(pixels);
+  pixels = Premultiplied(std::move(pixels));
   glActiveTexture(kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, texture.id());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,

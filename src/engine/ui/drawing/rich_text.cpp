@@ -5,38 +5,32 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/core/hex_color.h"
+
 namespace engine {
 namespace {
 
 /// The number that is the whole of `digits`.
-std::optional<std::uint32_t> Number(std::string_view digits, int base) {
+std::optional<std::uint32_t> Number(std::string_view digits) {
   std::uint32_t value = 0;
   const char* end = digits.data() + digits.size();
-  const auto result = std::from_chars(digits.data(), end, value, base);
+  const auto result = std::from_chars(digits.data(), end, value);
   return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
-}
-
-std::optional<Color> HexColor(std::string_view digits) {
-  const auto number = Number(digits, 16);
-  if (!number || (digits.size() != 6 && digits.size() != 8)) return std::nullopt;
-  const std::uint32_t rgba = digits.size() == 6 ? *number << 8 | 0xff : *number;
-  const auto channel = [&](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
-  return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 /// `style` inside the opening tag `tag`; nothing when that is none.
 std::optional<TextStyle> Opened(std::string_view tag, TextStyle style) {
-  constexpr std::string_view kColor = "color=#";
+  constexpr std::string_view kColor = "color=";
   constexpr std::string_view kSize = "size=";
   if (tag == "b") {
     style.bold = true;
   } else if (tag == "i") {
     style.italic = true;
   } else if (tag.starts_with(kColor)) {
-    style.color = HexColor(tag.substr(kColor.size()));
+    style.color = ParseHexColor(tag.substr(kColor.size()));
     if (!style.color) return std::nullopt;
   } else if (tag.starts_with(kSize) && tag.ends_with('%')) {
-    const auto percent = Number(tag.substr(kSize.size(), tag.size() - kSize.size() - 1), 10);
+    const auto percent = Number(tag.substr(kSize.size(), tag.size() - kSize.size() - 1));
     if (!percent) return std::nullopt;
     style.scale = static_cast<float>(*percent) / 100;
   } else {

@@ -15,16 +15,6 @@ namespace {
 constexpr float kLowestPicture = 32;
 constexpr float kHighestPicture = 512;
 
-Pixels Premultiplied(Pixels pixels) {
-  for (size_t i = 0; i < pixels.bytes.size(); i += Pixels::kChannels) {
-    for (size_t channel = i; channel < i + 3; ++channel) {
-      pixels.bytes[channel] =
-          static_cast<std::uint8_t>((pixels.bytes[channel] * pixels.bytes[i + 3] + 127) / 255);
-    }
-  }
-  return pixels;
-}
-
 /// A painted texture is painted anew at that height; a file can only be made smaller.
 Pixels PixelsAt(const Texture& texture, int height) {
   if (texture.file.empty()) {

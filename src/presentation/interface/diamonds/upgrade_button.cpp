@@ -142,9 +142,7 @@ void UpgradeButton::SetOffline() {
 
   const float share = offlineBonusFactor * static_cast<float>(currentLevel);
   const int bonus = Rounded(share * static_cast<float>(gameData->diamondsNumber.value()));
-  const auto pay = [this, bonus] {
-    gameData->diamondsNumber.setValue(SaturatingSum(gameData->diamondsNumber.value(), bonus));
-  };
+  const auto pay = [this, bonus] { AddTo(gameData->diamondsNumber, bonus); };
   engine().tweens().After(*this, kDailyBonusDelay, pay).Unscaled();
 }
 

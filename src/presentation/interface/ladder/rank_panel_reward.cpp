@@ -117,7 +117,7 @@ void RankPanel::CollectReward() {
   if (currentReward == 0) return;
   DiamondsNumber::PositionOverride = rewardPanel->transform().position();
   DiamondsNumber::DelayOverride = 0;
-  gameData->diamondsNumber.setValue(SaturatingSum(gameData->diamondsNumber.value(), currentReward));
+  AddTo(gameData->diamondsNumber, currentReward);
   currentReward = 0;
   DiamondsNumber::PositionOverride = Vector3(0);
   DiamondsNumber::DelayOverride = DiamondsNumber::kNoDelayOverride;
