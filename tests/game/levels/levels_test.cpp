@@ -102,20 +102,9 @@ class Level : public testing::TestWithParam<std::string> {
     EXPECT_TRUE(Try(idle_, phone, Hand::Idle, Opponent::None).lost()) << "bonus, " << NameOf(phone);
   }
 
-  /// Only of the looping levels: in the first six the opponent can't match the player's speed.
-  void ProveRivalry() {
-    for (const Phone& phone : extent_.phones) {
-      for (int run = 0; run < extent_.sloppyRuns; ++run) {
-        Try(sloppy_, phone, Hand::Sloppy, Opponent::Hardest);
-      }
-    }
-    EXPECT_GT(2 * human_.Count(&Outcome::leadChanges), human_.Count(&Outcome::raced))
-        << "The lead should change hands in most races.";
-    EXPECT_GT(2 * sloppy_.Count(&Outcome::opponentFinished), sloppy_.size())
-        << "At its hardest the opponent should beat a sloppy player in most races.";
-    EXPECT_GT(sloppy_.Count([](const Outcome& run) { return run.end == Outcome::End::Outrun; }), 0)
-        << "It should win some of them by being faster, not by the player's death.";
-  }
+  /// The opponent can't match the player's speed in the levels that teach, and one phone is too few
+  /// to speak of most races.
+  bool judgesRivalry() const { return loops_ && extent_.phones.size() > 1; }
 
   const Extent extent_ = ChosenExtent();
   bool loops_;
@@ -130,11 +119,24 @@ TEST_P(Level, IsFairAndWorthRacing) {
     ProveFair(phone);
     ProveIdlerLoses(phone);
   }
-  // One phone is too few to speak of most races.
-  if (!loops_ || extent_.phones.size() == 1) return;
-  ProveRivalry();
+  if (!judgesRivalry()) return;
+  EXPECT_GT(2 * human_.Count(&Outcome::leadChanges), human_.Count(&Outcome::raced))
+      << "The lead should change hands in most races.";
   EXPECT_GT(exact_.Count([](const Outcome& run) { return run.multiplier == kTopMultiplier; }), 0)
       << "An excellent run should reach the top of the stairs.";
+}
+
+TEST_P(Level, IsLostByASloppyPlayerToTheHardestOpponent) {
+  if (!judgesRivalry()) GTEST_SKIP();
+  for (const Phone& phone : extent_.phones) {
+    for (int run = 0; run < extent_.sloppyRuns; ++run) {
+      Try(sloppy_, phone, Hand::Sloppy, Opponent::Hardest);
+    }
+  }
+  EXPECT_GT(2 * sloppy_.Count(&Outcome::opponentFinished), sloppy_.size())
+      << "At its hardest the opponent should beat a sloppy player in most races.";
+  EXPECT_GT(sloppy_.Count([](const Outcome& run) { return run.end == Outcome::End::Outrun; }), 0)
+      << "It should win some of them by being faster, not by the player's death.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::ValuesIn(ShippedLevels::Read().all()),
