@@ -46,8 +46,6 @@ engine::Routine Keep(Diary& diary, engine::Engine& engine) {
     co_await engine::EndOfFrame();
     diary.frames.at(diary.count) = Progress::In(engine.settings());
     ++diary.count;
-    // The virtual clock would make seconds of the milliseconds that the disk takes.
-    while (engine.settings().busy()) std::this_thread::sleep_for(100us);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/content/assets.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
+#include "engine/services/settings_store.h"
 #include "engine/services/http_client.h"
 #include "engine/ui/inspection.h"
 
@@ -56,6 +57,8 @@ void Session::RunFrame() {
   const std::chrono::duration<float, std::milli> cost = std::chrono::steady_clock::now() - start;
   costs_.milliseconds.push_back(cost.count());
 
+  // The virtual clock would make seconds of the milliseconds for which the disk holds saves back.
+  while (engine_.settings().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
   if (engine_.http().busy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(frameLength_));
   }
