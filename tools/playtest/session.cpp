@@ -12,8 +12,8 @@
 #include "engine/content/assets.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
-#include "engine/services/settings_store.h"
 #include "engine/services/http_client.h"
+#include "engine/services/settings_store.h"
 #include "engine/ui/inspection.h"
 
 namespace playtest {

@@ -24,11 +24,14 @@ constexpr float kTouchGap = 0.23f;
 constexpr float kForesight = 3.2f;
 constexpr float kForesightOnStairs = 1.5f;
 constexpr float kPlanLife = 0.7f;
+constexpr float kPatienceOnStairs = 4;
 /// A touch is planned once more this long before it is due, and no longer when it is `kCommitted`.
 constexpr float kLastLook = 0.25f;
 constexpr float kCommitted = 0.12f;
 /// The distance from the planned path at which the plan is void.
 constexpr float kStray = 0.25f;
+/// The least distance that counts as getting on.
+constexpr float kHeadway = 1;
 
 Vector3 PositionOf(const PlayerBehavior& runner) {
   return runner.object().Require<engine::Body>().steppedPosition();
@@ -68,7 +71,7 @@ void Autopilot::operator()() {
   run_->course.Watch();
   if (gameData_.gameState.value() != vaultrix::GameState::Playing) return Release();
   FollowSurges(*run_);
-  if (AnswerTutorial(*run_)) return;
+  if (AnswerTutorial(*run_) || HoldAtAStep(*run_)) return;
   Release();
   Play(*run_);
 }
@@ -94,6 +97,18 @@ bool Autopilot::AnswerTutorial(Run& run) {
   if (gameData_.showHoldingInstructions.value() && SteppedTime(engine_) < *holdUntil_) return true;
   holdUntil_.reset();
   return false;
+}
+
+bool Autopilot::HoldAtAStep(Run& run) {
+  const double now = SteppedTime(engine_);
+  const float z = PositionOf(*run.runner).z;
+  if (gameData_.levelProgression.value() < 1 || z > run.farthest + kHeadway) {
+    run.farthest = z;
+    run.advancedAt = now;
+  }
+  if (now - run.advancedAt < kPatienceOnStairs) return false;
+  if (!down_) Press(run);
+  return true;
 }
 
 void Autopilot::Play(Run& run) {

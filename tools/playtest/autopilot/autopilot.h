@@ -33,11 +33,16 @@ class Autopilot {
     bool touching = false;  ///< A touch is on its way to the game.
     bool wasFever = false;
     bool wasBoosted = false;
+    float farthest = 0;     ///< Its z when it last got on.
+    double advancedAt = 0;  ///< The time of that.
   };
 
   void FollowSurges(Run& run) const;
   /// True while a tutorial has its attention.
   bool AnswerTutorial(Run& run);
+  /// Holds the finger down before a step that no plan gets over, as the game's hint asks: that
+  /// climbs it or spends the stack, which ends the level.
+  bool HoldAtAStep(Run& run);
   void Play(Run& run);
   bool NeedsPlan(const Run& run) const;
   void Replan(Run& run) const;
