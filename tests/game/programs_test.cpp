@@ -184,7 +184,9 @@ class ProgramsOnADisplay : public Programs {
   void SetUp() override {
     Programs::SetUp();
     ASSERT_TRUE(Eventually([&] { return Read("display").ends_with('\n'); }));
-    display = "DISPLAY=:" + std::to_string(std::stoi(Read("display")));
+    // Without an address the window library tries to start a desktop bus, and that attempt leaks.
+    display =
+        "DBUS_SESSION_BUS_ADDRESS=disabled: DISPLAY=:" + std::to_string(std::stoi(Read("display")));
   }
 
   bool OnWindow(std::string_view actions) const {
