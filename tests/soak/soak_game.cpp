@@ -13,7 +13,7 @@ namespace {
 constexpr double kGlance = 0.25;       ///< Seconds between two looks at the screen.
 constexpr double kMenuPatience = 30;   ///< Seconds.
 constexpr double kLongestLevel = 300;  ///< Seconds.
-/// A runner that gets less far in a glance stands at a step or in a tutorial's pause.
+/// A runner that gets less far in a glance bounces before a step or stands in a tutorial's pause.
 constexpr float kCreep = 0.1f;
 
 [[noreturn]] void GiveUp(playtest::Session& session, std::string_view problem) {
@@ -72,7 +72,7 @@ bool SoakGame::FinishLevel(Effort effort) {
     if (played > kLongestLevel) GiveUp(session(), "the level doesn't end");
     const engine::Vector3 place = data().playerRunner()->transform().position();
     session().Wait(kGlance);
-    const bool heldUp = distance(place, data().playerRunner()->transform().position()) < kCreep;
+    const bool heldUp = data().playerRunner()->transform().position().z - place.z < kCreep;
     // Only a hold spends the stack, which is the way up a step or the way to end on it.
     if (effort == Effort::None && heldUp && racing()) Play("down\nwait 1.5\nup");
   }
