@@ -13,9 +13,8 @@
 
 namespace {
 
-/// By their objects and by their moving parts: a bonus level, with its tripled diamonds, and the
-/// last races of the first loop.
-constexpr std::array kHeaviestLevels{14, 18, 19, 20};
+/// The level numbers that load the most objects; a bonus level triples its diamonds.
+constexpr std::array kHeaviestLevels{7, 14, 21, 28};
 constexpr double kStartUpSeconds = 5;
 
 playtest::SessionOptions OptionsFor(const std::filesystem::path& dataFolder, bool draw) {
