@@ -1,9 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -32,15 +35,25 @@ class ReadOnly {
  public:
   explicit ReadOnly(std::filesystem::path folder) : folder_(std::move(folder)) {
     Permit(0555);
-    constexpr uid_t kNobody = 65534;
-    EXPECT_EQ(seteuid(getuid() == 0 ? kNobody : getuid()), 0);
+    OverridePermissions(false);
   }
   ~ReadOnly() {
-    EXPECT_EQ(seteuid(getuid()), 0);
+    OverridePermissions(true);
     Permit(0755);
   }
 
  private:
+  /// Root's right to write anywhere. Becoming another user would also hide content in a private
+  /// home.
+  static void OverridePermissions(bool allowed) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    EXPECT_EQ(syscall(SYS_capget, &header, rights.data()), 0);
+    const unsigned right = rights[0].permitted & CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    rights[0].effective = allowed ? rights[0].effective | right : rights[0].effective & ~right;
+    EXPECT_EQ(syscall(SYS_capset, &header, rights.data()), 0);
+  }
+
   void Permit(int mode) const {
     std::filesystem::permissions(folder_, std::filesystem::perms(mode));
     for (const auto& file : std::filesystem::directory_iterator(folder_))
