@@ -1,6 +1,5 @@
-#include <unistd.h>
+#include <malloc.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "flow/levels/level_manager.h"
@@ -18,10 +17,11 @@ constexpr bool kUnderSanitizer = true;
 constexpr bool kUnderSanitizer = false;
 #endif
 
-double ResidentMegabytes() {
-  double mapped = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return resident * getpagesize() / (1 << 20);
+/// What the game holds on the heap. Unlike the resident size, it doesn't move when the system
+/// reclaims pages or the allocator keeps freed ones, so a growth here is memory still in use.
+double HeldMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// The counts of objects, listeners, tweens and routines at rest, always in front of the same race.
@@ -54,10 +54,10 @@ TEST(Soak, LevelAfterLevelLeavesNothingBehind) {
 
   playUpTo(Length(2, 50));
   const engine::Json earlyCounts = CountAtRest(game);
-  const double earlyMemory = ResidentMegabytes();
+  const double earlyMemory = HeldMegabytes();
   playUpTo(Length(6, 500));
   EXPECT_EQ(engine::Json::diff(earlyCounts, CountAtRest(game)).dump(), "[]");
-  const double growth = ResidentMegabytes() - earlyMemory;
+  const double growth = HeldMegabytes() - earlyMemory;
   EXPECT_TRUE(growth < 2 || kUnderSanitizer) << growth << " MB";
   EXPECT_GT(won, played / 4);
   EXPECT_LT(won, played);
