@@ -1,5 +1,5 @@
 #include "engine/input/input.h"
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 namespace {
