@@ -86,6 +86,17 @@ TEST_F(VolumesTest, AHintFiresOnlyWhenItsConditionsHold) {
   }
 }
 
+TEST_F(VolumesTest, InSlowMotionATapHintIsSpentUnseenButAHoldHintStillPauses) {
+  Play(Hint("") + "," + Hint(R"("holdingInstructions": true)", 12));
+  engine().time().setTimeScale(0.5f);
+  ASSERT_TRUE(Pauses());
+  EXPECT_GT(PositionOf("Player").z, 11);
+  EXPECT_TRUE(data().showHoldingInstructions.value());
+  EXPECT_FALSE(data().showInstructions.value());
+  Tap();
+  EXPECT_EQ(timeScale(), 0.5f);
+}
+
 TEST_F(VolumesTest, TimeIsNeverLeftStanding) {
   Play(Hint(""));
   ASSERT_TRUE(Pauses());
