@@ -1,6 +1,7 @@
 #pragma once
 
-// What the course's pieces ask about whatever touched them.
+// What the course's pieces ask about whatever touched them, and how they show that they were
+// reached.
 
 #include "engine/physics/collider.h"
 #include "flow/engine_names.h"

@@ -1,5 +1,5 @@
 #include "engine/picture/camera.h"
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 namespace {

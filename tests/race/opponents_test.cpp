@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/ui/graphics.h"
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 #include "race/opponents/flag_list.h"
 
 namespace vaultrix {

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 #include "race/pickups/diamond_behavior.h"
 #include "race/pickups/golden_snitch.h"
 

@@ -1,9 +1,9 @@
 #include "engine/picture/mesh_renderer.h"
-#include "race/course/course_test.h"
 #include "race/course/finishline.h"
 #include "race/course/target.h"
 #include "race/course/trampoline_behavior.h"
 #include "race/course/volumes/tutorial_volume.h"
+#include "race/course_test.h"
 #include "race/pickups/diamond_behavior.h"
 
 namespace vaultrix {

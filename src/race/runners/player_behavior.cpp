@@ -1,5 +1,5 @@
-// The runner's set-up, its frame and its physics step. Its jumps are in player_jumps.cpp, its stack
-// and its contacts in player_stack.cpp.
+// The runner's set-up, its frame, its physics step, fever and boost. Its jumps are in
+// player_jumps.cpp, its stack and its contacts in player_stack.cpp.
 
 #include "race/runners/player_behavior.h"
 

@@ -63,11 +63,11 @@ class PlayerBehavior : public Runner {
   bool IsNearTrampoline() const;
 
   // Running
-  bool canMove = true;
+  bool canMove = true;       ///< Off: it doesn't steer at all.
   float acceleration = 100;  ///< Thousandths of the way to the target velocity in each step.
   float maximumSpeed = 14;   ///< Holds until the remote setting `playerSpeed` replaces it.
   float gravity = 0;         ///< Extra downward acceleration while it is in the air.
-  float lookAtLerp = 0.2f;
+  float lookAtLerp = 0.2f;   ///< The share of the turn that each `LookAt` makes.
 
   // Jumping
   bool canJump = true;
@@ -91,7 +91,7 @@ class PlayerBehavior : public Runner {
   Ref<Transform> head;                       ///< Where the leader wears the crown.
   Ref<engine::ParticleSystem> hitParticles;  ///< Played at a hit with an empty stack. Optional.
   std::vector<Ref<engine::ParticleSystem>> feverParticles;  ///< Played in fever and in boost.
-  float feverDuration = 5;
+  float feverDuration = 5;                                  ///< Seconds.
   Vector3 medals{0};  ///< The first value that it writes to the channel of that name.
 
   // State

@@ -1,6 +1,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/picture/mesh_renderer.h"
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/picture/mesh_renderer.h"
 #include "flow/analytics/analytics.h"
 #include "race/course/conveyor.h"
-#include "race/course/course_test.h"
 #include "race/course/trampoline_behavior.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/input/input.h"
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 namespace {
@@ -84,6 +84,17 @@ TEST_F(VolumesTest, AHintFiresOnlyWhenItsConditionsHold) {
     if (run.airborne) Tap();
     EXPECT_EQ(Pauses(), run.fires) << run.fields;
   }
+}
+
+TEST_F(VolumesTest, InSlowMotionATapHintIsSpentUnseenButAHoldHintStillPauses) {
+  Play(Hint("") + "," + Hint(R"("holdingInstructions": true)", 12));
+  engine().time().setTimeScale(0.5f);
+  ASSERT_TRUE(Pauses());
+  EXPECT_GT(PositionOf("Player").z, 11);
+  EXPECT_TRUE(data().showHoldingInstructions.value());
+  EXPECT_FALSE(data().showInstructions.value());
+  Tap();
+  EXPECT_EQ(timeScale(), 0.5f);
 }
 
 TEST_F(VolumesTest, TimeIsNeverLeftStanding) {

@@ -90,6 +90,23 @@ TEST_F(BotTest, ItsPerfectJumpFeedsTheCombo) {
   EXPECT_NEAR(Flight(bot()), 15.4f, 1);
 }
 
+TEST_F(BotTest, ASensorThatClearsBeforeThePressCancelsIt) {
+  for (const bool clears : {false, true}) {
+    Race(8, kFloor);
+    Run(0.5);
+    const Vector3 ahead = bot().transform().position() + Vector3(0, -1, 2.5f);
+    SceneObject& wall =
+        engine().scenes().Copy(*engine().templates().Find("obstacle"), ahead, kNoRotation);
+    RunFrames(1);
+    EXPECT_FALSE(bot().isFrontClear);
+    if (clears) wall.Destroy();
+    RunFrames(1);
+    const bool jumped = RunUntil([&] { return !bot().grounded; }, 0.3);
+    EXPECT_EQ(jumped, !clears);
+    EXPECT_EQ(bot().isHolding, !clears);
+  }
+}
+
 TEST_F(BotTest, ObstaclesCostItTrampolinesButNeverTheRace) {
   Race(8, R"({"template": "floor"}, {"template": "obstacle", "position": [0, 0, 8],
               "scale": [6, 1, 0.2], "repeat": {"count": 3, "step": [0, 0, 10]}})");

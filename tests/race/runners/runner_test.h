@@ -5,8 +5,8 @@
 #include "engine/animation/figure.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
-#include "race/course/course_test.h"
 #include "race/course/trampoline_behavior.h"
+#include "race/course_test.h"
 
 namespace vaultrix {
 

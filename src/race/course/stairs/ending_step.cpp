@@ -23,12 +23,13 @@ void EndingStep::OnContact(const engine::Contact& contact) {
     gameData->diamondsMultiplicator.setValue(multiplicator);
     return;
   }
-  PlayerBehavior& player = *gameData->player;
-  if (player.trampolines.empty()) {
+  PlayerBehavior* player = gameData->player.get();
+  if (player == nullptr) return;
+  if (player->trampolines.empty()) {
     if (GameManager* manager = gameData->gameManager()) manager->LevelEndingComplete();
-  } else if (player.grounded) {
+  } else if (player->grounded) {
     gameData->showHoldingInstructions.setValue(true);
-    player.BounceBack();
+    player->BounceBack();
   }
 }
 

@@ -41,9 +41,10 @@ bool TutorialVolume::ShouldFire(const engine::Collider& other) const {
   if (!IsRunnerBody(other) || (runner != nullptr && runner->isBot())) return false;
   if (_init || gameData->levelDuration.value() - lastTriggered <= _cooldown) return false;
 
-  const PlayerBehavior& player = *gameData->player;
-  if (player.grounded) return true;
-  return !onlyIfGrounded && !(ifHasTrampolines && player.trampolines.empty());
+  const PlayerBehavior* player = gameData->player.get();
+  if (player == nullptr) return false;  // There is nobody to teach.
+  if (player->grounded) return true;
+  return !onlyIfGrounded && !(ifHasTrampolines && player->trampolines.empty());
 }
 
 Routine TutorialVolume::Loop() {

@@ -1,4 +1,4 @@
-#include "race/course/course_test.h"
+#include "race/course_test.h"
 
 #include "engine/input/input.h"
 #include "flow/levels/level_manager.h"
