@@ -44,10 +44,11 @@ Engine::Engine(EngineOptions options, const Clock& clock)
   OverrideFromEnvironment(*app_);
   layers_ = std::make_unique<Layers>(app_->layers);
 
-  services_ = std::make_unique<Services>(options_, log_);
+  services_ =
+      std::make_unique<Services>(options_.dataFolder, options_.culture, options_.haptics, log_);
   picture_ = std::make_unique<Picture>(*this);
   routines_ = std::make_unique<Routines>(time_);
-  tweens_ = std::make_unique<Tweens>(*this);
+  tweens_ = std::make_unique<Tweens>(time_, log_, effectsRandom_);
   physics_ = std::make_unique<Physics>();
   ui_ = std::make_unique<Interface>(*this);
   figures_ = std::make_unique<Figures>();
@@ -73,6 +74,16 @@ void Engine::LoadContent() {
   templates_->BuildAll();
   assets_->EnableAll();
 }
+
+SettingsStore& Engine::settings() { return services_->settings; }
+DataFiles& Engine::files() { return services_->files; }
+HttpClient& Engine::http() { return services_->http; }
+SaveStore& Engine::saveStore() { return services_->saveStore; }
+const Culture& Engine::culture() const { return services_->culture; }
+Device& Engine::device() { return services_->device; }
+Haptics& Engine::haptics() { return *services_->haptics; }
+DesignAnalytics& Engine::designAnalytics() { return services_->analytics; }
+PublisherAnalytics& Engine::publisherAnalytics() { return services_->analytics; }
 
 void Engine::Start() { scenes_->OpenStartScene(); }
 

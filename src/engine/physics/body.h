@@ -26,7 +26,6 @@ class Body final : public Component {
   Vector3 velocity() const { return velocity_; }
   void setVelocity(Vector3 velocity);
   /// Radians a second about each of the world's axes.
-  Vector3 angularVelocity() const { return angularVelocity_; }
   void setAngularVelocity(Vector3 velocity);
 
   /// These add up until the next step and act in that one only, whatever the mass.

@@ -48,10 +48,6 @@ void Transform::setRotation(Quaternion rotation) {
   setLocalRotation(above != nullptr ? Inverse(above->rotation()) * Normalized(rotation) : rotation);
 }
 
-Vector3 Transform::ToLocalDirection(Vector3 direction) const {
-  return Rotate(Inverse(rotation()), direction);
-}
-
 Vector3 Transform::ToLocalPoint(Vector3 point) const {
   const Transform* above = parent();
   const Vector3 inParent = above != nullptr ? above->ToLocalPoint(point) : point;

@@ -44,7 +44,6 @@ class Transform final : public Referable {
 
   /// Directions are turned and not scaled.
   Vector3 ToWorldDirection(Vector3 local) const { return Rotate(rotation(), local); }
-  Vector3 ToLocalDirection(Vector3 direction) const;
   Vector3 ToWorldPoint(Vector3 local) const { return Vector3(matrix() * Vector4(local, 1)); }
   /// An axis that is scaled to nothing gives 0.
   Vector3 ToLocalPoint(Vector3 point) const;

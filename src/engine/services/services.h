@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/services/analytics_file.h"
 #include "engine/services/culture.h"
@@ -14,11 +16,13 @@
 namespace engine {
 
 struct AppSettings;
-struct EngineOptions;
 
 /// Everything through which the engine reaches the device and the network, each after what it uses.
 struct Services {
-  Services(const EngineOptions& options, const Log& log);
+  /// An empty `dataFolder` keeps everything in memory; an empty culture name follows the system's;
+  /// without a motor the haptics do nothing.
+  Services(const std::filesystem::path& dataFolder, std::string_view cultureName,
+           std::shared_ptr<Haptics> motor, const Log& log);
 
   SettingsStore settings;
   DataFiles files;

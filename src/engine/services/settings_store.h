@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 #include <vector>
+
+#include "engine/services/settings/setting_value.h"
 
 namespace engine {
 
@@ -19,9 +20,6 @@ class SettingsDatabase;
 /// purchase, are saved whole or not at all.
 class SettingsStore {
  public:
-  /// Nothing, for a key that is not there.
-  using Value = std::variant<std::monostate, int, float, std::string>;
-
   /// Loads `settings.db` from `folder`; an empty path keeps the settings in memory. Trouble with
   /// the file is logged and never thrown: the game goes on from memory.
   SettingsStore(const std::filesystem::path& folder, const Log& log);
@@ -51,7 +49,7 @@ class SettingsStore {
 
  private:
   struct Entry {
-    Value value;
+    SettingValue value;
     bool changed = false;  ///< Since it was last saved.
   };
   struct KeyHash : std::hash<std::string_view> {

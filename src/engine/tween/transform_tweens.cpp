@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/engine.h"
+#include "engine/core/random.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 
@@ -218,7 +218,7 @@ Tween Tweens::ShakePosition(Transform& transform, Vector3 strength, float second
   const Vector3 axes = glm::abs(glm::sign(strength));
   Vector3 direction = -axes;
   auto offsets = FadingSwings(style.vibrato, seconds, [&](int /*swing*/) {
-    direction = Stray(-direction, axes, style.randomness, engine_.effectsRandom());
+    direction = Stray(-direction, axes, style.randomness, effectsRandom_);
     return glm::clamp(direction, -1.0f, 1.0f) * strength;
   });
   auto motion =

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/core/time.h"
 #include "engine/tween/running_tween.h"
 #include "engine/tween/sequence_motion.h"
 
@@ -19,11 +19,12 @@ bool Matches(const RunningTween& tween, const Referable& target) {
 
 }  // namespace
 
-Tweens::Tweens(Engine& engine) : engine_(engine) {}
+Tweens::Tweens(const Time& time, const Log& log, Random& effectsRandom)
+    : time_(time), log_(log), effectsRandom_(effectsRandom) {}
 Tweens::~Tweens() = default;
 
 RunningTween& Tweens::Add(const Referable& target, float seconds, std::unique_ptr<Motion> motion) {
-  RunningTween& tween = *tweens_.emplace_back(std::make_unique<RunningTween>(engine_.log()));
+  RunningTween& tween = *tweens_.emplace_back(std::make_unique<RunningTween>(log_));
   tween.play.motion = std::move(motion);
   tween.play.target = target;
   tween.play.duration = std::max(0.0f, seconds);
@@ -83,12 +84,11 @@ void Tweens::Reserve(int tweens, int sequences) {
 }
 
 void Tweens::Update(TweenPhase phase) {
-  const Time& time = engine_.time();
   if (phase == TweenPhase::Fixed) {
-    const float scale = time.timeScale();
-    Advance(phase, time.fixedStep(), scale > 0 ? time.fixedStep() / scale : 0);
+    const float scale = time_.timeScale();
+    Advance(phase, time_.fixedStep(), scale > 0 ? time_.fixedStep() / scale : 0);
   } else {
-    Advance(phase, time.delta(), time.unscaledDelta());
+    Advance(phase, time_.delta(), time_.unscaledDelta());
   }
   if (phase == TweenPhase::Late) {
     std::erase_if(tweens_, [](const auto& tween) { return !tween->alive(); });

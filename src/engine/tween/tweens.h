@@ -12,7 +12,9 @@
 
 namespace engine {
 
-class Engine;
+class Log;
+class Random;
+class Time;
 class Transform;
 
 enum class Axis { X, Y, Z };
@@ -34,7 +36,8 @@ struct ShakeStyle {
 /// runs on while that is inactive. Tweens advance in the order in which they were made.
 class Tweens {
  public:
-  explicit Tweens(Engine& engine);
+  /// `effectsRandom` makes the shakes; each must outlive the tweens.
+  Tweens(const Time& time, const Log& log, Random& effectsRandom);
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
   ~Tweens();
@@ -129,7 +132,9 @@ class Tweens {
   template <class Key>
   void CompleteAll(const Key& key);
 
-  Engine& engine_;
+  const Time& time_;
+  const Log& log_;
+  Random& effectsRandom_;
   /// Ended ones stay until the frame's last update, when none of their code can be running.
   std::vector<std::unique_ptr<RunningTween>> tweens_;
 };

@@ -30,7 +30,6 @@ void Label::Describe(Type<Label>& type) {
       .Field("text", &Label::text_)
       .Field("size", &Label::size)
       .Field("align", &Label::align)
-      .Field("lineHeight", &Label::lineHeight)
       .Field("spacing", &Label::spacing)
       .Field("richText", &Label::richText)
       .Action("SetText", &Label::setText);
@@ -40,8 +39,6 @@ std::string Label::PlainText() const { return richText ? WithoutTags(text_) : te
 
 void Outline::Describe(Type<Outline>& type) { type.Base<Tinted>().Field("width", &Outline::width); }
 
-void Shadow::Describe(Type<Shadow>& type) {
-  type.Base<Tinted>().Field("offset", &Shadow::offset).Field("softness", &Shadow::softness);
-}
+void Shadow::Describe(Type<Shadow>& type) { type.Base<Tinted>().Field("offset", &Shadow::offset); }
 
 }  // namespace engine

@@ -70,9 +70,8 @@ class Label final : public Graphic {
 
   float size = 32;  ///< Of the font, in the rectangle's units.
   Align align = Align::Center;
-  float lineHeight = 1.05f;  ///< As a multiple of the size.
-  float spacing = 0;         ///< Added between letters, as a share of the size.
-  bool richText = true;      ///< Off: tags show as they are written.
+  float spacing = 0;     ///< Added between letters, as a share of the size.
+  bool richText = true;  ///< Off: tags show as they are written.
 
  private:
   std::string text_;
@@ -94,7 +93,6 @@ class Shadow final : public Tinted {
   Shadow() { color = {0, 0, 0, 0.5f}; }
 
   Vector2 offset{0, -3};
-  float softness = 0;  ///< Width of the blur.
 };
 
 }  // namespace engine

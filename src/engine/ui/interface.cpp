@@ -7,9 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/navigation.h"
+#include "engine/ui/pointer_handler.h"
 
 namespace engine {
 namespace {

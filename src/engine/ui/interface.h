@@ -26,8 +26,7 @@ class Interface {
   /// Null when no scene has one.
   Navigation* navigation() const;
 
-  /// Whether the fades of views and the waits of the navigation run in unscaled time.
-  bool ignoreTimeScale() const { return ignoreTimeScale_; }
+  /// Lets the fades of views and the waits of the navigation run in unscaled time, or not.
   void setIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
   /// A wait, and the length of this frame, in that time.
   Wait After(float seconds) const;

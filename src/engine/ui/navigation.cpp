@@ -21,8 +21,7 @@ void NavigationNode::Describe(Type<NavigationNode>& type) {
       .Field("onEnter", &NavigationNode::onEnter)
       .Field("events", &NavigationNode::events)
       .Field("buttons", &NavigationNode::buttons)
-      .Field("next", &NavigationNode::next)
-      .Field("wait", &NavigationNode::wait);
+      .Field("next", &NavigationNode::next);
 }
 
 void Navigation::Describe(Type<Navigation>& type) {
@@ -108,7 +107,8 @@ void Navigation::Enter(const NavigationNode& node) {
 }
 
 Routine Navigation::MoveOn(const NavigationNode* from) {
-  co_await engine().ui().After(from->wait);
+  // At the next run of the routines, after the entry and whatever it set off.
+  co_await Seconds(0);
   GoTo(from->next);
 }
 

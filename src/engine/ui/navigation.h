@@ -24,8 +24,7 @@ struct NavigationNode {
   // The ways out, each to the name of a node.
   Dictionary<std::string> events;   ///< By game event.
   Dictionary<std::string> buttons;  ///< By button message.
-  std::string next;                 ///< Taken by itself after `wait` seconds; empty for none.
-  float wait = 0;
+  std::string next;                 ///< Taken by itself once the entry is over; empty for none.
 };
 
 /// Walks a graph of nodes that show views and run callbacks. Messages come through `Interface`

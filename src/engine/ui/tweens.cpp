@@ -36,14 +36,4 @@ Tween TweenText(Label& label, std::string to, float seconds) {
       [&label](const std::string& text) { label.setText(text); }, std::move(to), seconds);
 }
 
-void FadeAnimation::Describe(Type<FadeAnimation>& type) {
-  type.Base<TweenAnimation>().Field("to", &FadeAnimation::to).Field("from", &FadeAnimation::from);
-}
-
-Tween FadeAnimation::MakeTween(Tweens&) {
-  CanvasGroup& group = object().Require<CanvasGroup>();
-  if (from) group.alpha = *from;
-  return TweenAlpha(group, to, duration);
-}
-
 }  // namespace engine

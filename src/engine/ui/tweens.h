@@ -3,11 +3,9 @@
 // Tweens of the interface. Each one's target is the component that it changes, except that those of
 // a rectangle have its transform, so that they stop and complete with its moves and punches.
 
-#include <optional>
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/tween/tween_animation.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -25,17 +23,5 @@ Tween TweenAlpha(Tinted& tinted, float to, float seconds);
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 /// Writes the text in, character by character.
 Tween TweenText(Label& label, std::string to, float seconds);
-
-/// Fades the canvas group of its object.
-class FadeAnimation final : public TweenAnimation {
- public:
-  static void Describe(Type<FadeAnimation>& type);
-
-  float to = 1;
-  std::optional<float> from;  ///< Set at each play, before the delay.
-
- private:
-  Tween MakeTween(Tweens& tweens) override;
-};
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/navigation.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/tweens.h"
 #include "engine/ui/view.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ namespace engine {
 void RegisterUiTypes(TypeRegistry& types) {
   types.Add<Canvas>().Add<CanvasGroup>().Add<Rect>().Add<Clip>();
   types.Add<Image>().Add<Label>().Add<Outline>().Add<Shadow>();
-  types.Add<Button>().Add<Slider>().Add<View>().Add<Navigation>().Add<FadeAnimation>();
+  types.Add<Button>().Add<Slider>().Add<View>().Add<Navigation>();
 }
 
 }  // namespace engine

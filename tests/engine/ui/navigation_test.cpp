@@ -51,9 +51,10 @@ class Navigating : public tests::Screen {
       {"name": "Graph", "components": {"Script": {}, "Navigation": {
         "nodes": [
           {"name": "Menu", "views": ["Menu"], "buttons": {"Leave": "Away"},
-           "events": {"won": "Result", "pass": "Passing"},
+           "events": {"won": "Result", "pass": "Passing", "skip": "Skipping"},
            "onEnter": [{"call": "Script.Note", "argument": "menu"}]},
-          {"name": "Away", "next": "Menu", "wait": 1, "events": {"won": "Result"}},
+          {"name": "Away", "events": {"back": "Menu"}},
+          {"name": "Skipping", "next": "Menu", "events": {"won": "Result"}},
           {"name": "Result", "views": ["Result"], "buttons": {"Leave": "Menu"}},
           {"name": "Passing", "views": ["Result"], "buttons": {"Leave": "Menu"},
            "onEnter": [{"call": "Script.PassOn"}, {"call": "Script.Note", "argument": "passed"}]}]}}}])");
@@ -76,7 +77,8 @@ TEST_F(Navigating, AButtonThatLeavesItsViewActsOnceWhileTheViewFadesOut) {
   EXPECT_THAT(VisibleTexts(engine()), IsEmpty());
   EXPECT_TRUE(Object("Menu").activeInScene());
   EXPECT_FALSE(Object("Menu").FindChild("Part")->active());
-  Run(0.8);
+  engine().ui().SendGameEvent("back");
+  Run(0.5);
   EXPECT_EQ(CurrentView(engine()), "Menu");
 }
 
@@ -86,7 +88,7 @@ TEST_F(Navigating, AViewAppearsAfterItsDelayAndWorksOnceItIsThere) {
   engine().time().setTimeScale(0.01f);
   engine().ui().SendButtonMessage("won");  // Events and button messages don't mix.
   EXPECT_EQ(node(), "Menu");
-  engine().ui().SendButtonMessage("Leave");
+  engine().ui().SendGameEvent("skip");
   engine().ui().SendGameEvent("won");
   EXPECT_EQ(CurrentView(engine()), "Result");
 
@@ -98,7 +100,7 @@ TEST_F(Navigating, AViewAppearsAfterItsDelayAndWorksOnceItIsThere) {
   EXPECT_THAT(ReachableButtons(engine()), IsEmpty());
   Run(0.4);
   EXPECT_EQ(ReachableButtons(engine()).size(), 1u);
-  EXPECT_EQ(node(), "Result") << "the wait of a node that was left still ran out";
+  EXPECT_EQ(node(), "Result") << "a node that was left still moved on by itself";
 }
 
 TEST_F(Navigating, AMessageSentOnEnteringWaitsForTheOtherCallbacks) {

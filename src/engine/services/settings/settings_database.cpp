@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Value = SettingsStore::Value;
 
 /// About 4 MB of log, or a few minutes of play.
 constexpr int kPagesPerCheckpoint = 1000;
@@ -27,16 +26,16 @@ bool Exists(const fs::path& path) {
 }
 
 /// Nothing for a value that the game can't have written.
-Value ColumnValue(sqlite3_stmt* row, int column) {
+SettingValue ColumnValue(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER: {
       const std::int64_t number = sqlite3_column_int64(row, column);
-      return std::in_range<int>(number) ? Value(static_cast<int>(number)) : Value();
+      return std::in_range<int>(number) ? SettingValue(static_cast<int>(number)) : SettingValue();
     }
     case SQLITE_FLOAT: {
       const double number = sqlite3_column_double(row, column);
       const bool fits = std::abs(number) <= std::numeric_limits<float>::max();
-      return fits ? Value(static_cast<float>(number)) : Value();
+      return fits ? SettingValue(static_cast<float>(number)) : SettingValue();
     }
     case SQLITE_TEXT:
       return sql::ColumnText(row, column);
@@ -123,7 +122,7 @@ SettingsDatabase::Rows SettingsDatabase::ReadWith(const std::string& query,
   const auto select = sql::Prepare(reader.get(), "SELECT key, value FROM settings");
   while (sql::Step(select.get())) {
     std::string key = sql::ColumnText(select.get(), 0);
-    Value value = ColumnValue(select.get(), 1);
+    SettingValue value = ColumnValue(select.get(), 1);
     if (std::holds_alternative<std::monostate>(value)) {
       log_.Warning(fmt::format("The setting \"{}\" holds no usable value and is ignored", key));
     } else {

@@ -9,19 +9,21 @@
 #include <vector>
 
 #include "engine/services/settings/folder_lock.h"
+#include "engine/services/settings/setting_value.h"
 #include "engine/services/settings/sql.h"
-#include "engine/services/settings_store.h"
 
 namespace engine {
+
+class Log;
 
 /// The file behind the settings store. A write only appends to the database's log, which outlives
 /// a killed process and takes microseconds. Whatever waits for the disk is left to a checkpoint,
 /// which runs on a thread of its own.
 class SettingsDatabase {
  public:
-  using Rows = std::vector<std::pair<std::string, SettingsStore::Value>>;
+  using Rows = std::vector<std::pair<std::string, SettingValue>>;
   /// A key and its value; no value deletes the key.
-  using Change = std::pair<std::string_view, const SettingsStore::Value*>;
+  using Change = std::pair<std::string_view, const SettingValue*>;
 
   SettingsDatabase(const std::filesystem::path& folder, const Log& log);
 

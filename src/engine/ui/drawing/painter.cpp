@@ -23,7 +23,6 @@ struct Coat {
   Color top;
   Color bottom;
   float growth = 0;
-  float softness = 0;
   Vector2 offset{0};
   bool face = false;
 };
@@ -128,7 +127,7 @@ void Brush::ForEachCoat(Color top, Color bottom, Painter paint) const {
   const float opacity = top.a * placed_.alpha;
   const Color fade{1, 1, 1, top.a * opacity * opacity};
   if (const auto* shadow = Running<Shadow>(placed_.object())) {
-    paint({shadow->color * fade, shadow->color * fade, growth, shadow->softness, shadow->offset});
+    paint({shadow->color * fade, shadow->color * fade, growth, shadow->offset});
   }
   if (outline != nullptr) paint({outline->color * fade, outline->color * fade, growth});
   paint({.top = top, .bottom = bottom, .face = true});
@@ -137,7 +136,7 @@ void Brush::ForEachCoat(Color top, Color bottom, Painter paint) const {
 void Brush::PaintShape(const Image& image, const Area& place, const Coat& coat) {
   const Area area = placed_.rect->area().Grown(coat.growth);
   const Vector2 half = area.size() * 0.5f;
-  const float blur = std::max({pixel_, image.softness, coat.softness});
+  const float blur = std::max(pixel_, image.softness);
   const float radius =
       std::max(std::min({image.radius + coat.growth, half.x, half.y}), blur * 0.5f);
   const Area covered = area.Grown(blur * 0.5f);
@@ -159,7 +158,7 @@ void Brush::PaintLetter(const SetLetter& letter, Coat coat) {
     coat.top = coat.bottom = *letter.style.color * Color{1, 1, 1, coat.top.a};
   }
   // Lengths here are shares of the font's size. The blur has to end within the field.
-  const float blur = std::min(std::max(pixel_, coat.softness) / letter.size, kReach);
+  const float blur = std::min(pixel_ / letter.size, kReach);
   const float growth = std::min(coat.growth / letter.size + (letter.style.bold ? kBoldGrowth : 0),
                                 kReach * 0.95f - blur * 0.5f);
   const float steepness = 2 * kReach / blur;

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr float kLineHeight = 1.05f;  ///< From one baseline to the next, as a share of the size.
+
 struct Line {
   size_t end = 0;  ///< One past its last letter.
   float width = 0;
@@ -51,7 +53,7 @@ std::vector<SetLetter> SetText(const Label& label, const Area& area, Sprites& sp
   size_t next = 0;
   for (const Line& line : lines) {
     const bool first = &line == &lines.front();
-    baseline -= line.size * (first ? sprites.typeface().capHeight() : label.lineHeight);
+    baseline -= line.size * (first ? sprites.typeface().capHeight() : kLineHeight);
     widest = std::max(widest, line.width);
     for (; next < line.end; ++next) letters[next].start += Vector2(-line.width * side, baseline);
   }
