@@ -1,5 +1,7 @@
 #include "presentation/feedback/do_sequence.h"
 
+#include <functional>
+
 #include "feedback_fixture.h"
 
 namespace vaultrix {
@@ -45,6 +47,33 @@ TEST_F(DOSequenceTest, StopsWhereItIsAndPlaysAgainFromItsFirstPose) {
   EXPECT_EQ(XAfter(1), stoppedAt);
   game.Object("Mover").setActive(true);
   EXPECT_NEAR(XAfter(0.25), 11, kOneStep);
+}
+
+TEST_F(DOSequenceTest, EachKindOfStepTurnsScalesOrShakesHalfwayInHalfItsTime) {
+  const struct {
+    const char* step;
+    std::function<bool(const Transform&)> halfway;
+  } cases[] = {
+      {R"("type": "Rotate", "value": [0, 360, 0], "ease": "Linear")",
+       [](const Transform& mover) { return glm::distance(mover.forward(), -kForward) < 1e-3f; }},
+      {R"("type": "Scale", "value": [2, 2, 2], "isRelative": false, "ease": "Linear")",
+       [](const Transform& mover) {
+         return glm::distance(mover.localScale(), Vector3(1.5f)) < 1e-3f;
+       }},
+      {R"("type": "ShakePosition", "value": [1, 0, 0])",
+       [](const Transform& mover) {
+         const Vector3 at = mover.position();
+         return at.x != 0 && at.y == 0 && at.z == 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    game.Open(fmt::format(R"([{{"name": "Mover", "components": {{"DOSequence": {{
+      "playOnEnable": true, "sequence": [{{{}, "duration": 1}}]}}}}}}])",
+                          c.step));
+    game.Run(0.5);
+    EXPECT_TRUE(c.halfway(game.Object("Mover").transform()));
+  }
 }
 
 }  // namespace

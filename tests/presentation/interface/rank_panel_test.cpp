@@ -42,12 +42,16 @@ class RankPanelTest : public InterfaceTest {
         "rewardPanel": "Circle", "diamondTemplate": "image", "divisionUpText": "Up" } },
       "children": [
         { "name": "Title", "template": "label" }, { "name": "Reward", "template": "label" },
-        { "name": "Left", "template": "label" }, { "name": "Circle", "template": "image" },
+        { "name": "Left", "template": "label" },
+        { "name": "Circle", "template": "image", "position": [100, -300, 0] },
         { "name": "Next" }, { "name": "Collect", "active": false }, { "name": "Up" },
         { "name": "Table", "template": "group",
           "children": [{ "template": "row", "repeat": { "count": 3, "step": [0, -50, 0] } }] },
         { "name": "Badges", "template": "group",
-          "children": [{ "template": "badge", "repeat": { "count": 2, "step": [80, 0, 0] } }] }] }])");
+          "children": [{ "template": "badge", "repeat": { "count": 2, "step": [80, 0, 0] } }] }] },
+      { "name": "Icon", "template": "image", "position": [0, 400, 0] },
+      { "name": "Balance", "template": "label", "components": { "DiamondsNumber": {
+          "spawnDiamonds": true, "diamondTemplate": "image", "tweenTarget": "Icon" } } }])");
   }
 
   RankPanel& panel() { return game.Get<RankPanel>("Panel"); }
@@ -142,6 +146,40 @@ TEST_F(RankPanelTest, ADivisionCompletedAfterTheTimerRanOutIsPaid) {
   EXPECT_EQ(Text("Reward") + Text("Left"), "10023h \n59min");
   EXPECT_EQ(game->settings().GetInt("RankWinCount", -1), 0);
   EXPECT_THAT(Table(), ElementsAre(testing::_, NextOpponent(), "You"));
+}
+
+TEST_F(RankPanelTest, TheCollectedRewardFliesInFromItsPanelAllAtOnce) {
+  SceneObject& canvas = game.Object("Canvas");
+  // The diamonds made since `first`, and whether each is already on its way from `start`.
+  const auto swarm = [&](int first, Vector3 start) {
+    std::vector<bool> shownAtStart;
+    for (int child = first; child < canvas.childCount(); ++child) {
+      const SceneObject& diamond = canvas.child(child);
+      shownAtStart.push_back(diamond.active() && diamond.transform().position() == start);
+    }
+    return shownAtStart;
+  };
+
+  SkipHours(25);
+  game.Run(1);
+  const Vector3 panelAt = game.Object("Circle").transform().position();
+  int first = canvas.childCount();
+  panel().CollectReward();
+  game.RunFrames(1);
+  EXPECT_EQ(swarm(first, panelAt), std::vector<bool>(100, true));
+  game.Run(0.375);
+  EXPECT_EQ(Text("Balance"), "0");
+  game.Run(1);
+  EXPECT_EQ(Text("Balance"), "100");
+
+  // The next increase comes from the player's runner again, once the swarm has set off.
+  first = canvas.childCount();
+  SetBalance(103);
+  game.RunFrames(1);
+  const Vector3 screenCentre(game->screenSize() / 2.0f, 0);
+  EXPECT_EQ(swarm(first, screenCentre), std::vector<bool>(3, false));
+  game.Run(0.625);
+  EXPECT_EQ(swarm(first, screenCentre), std::vector<bool>(3, true));
 }
 
 TEST_F(RankPanelTest, OpensWhenTheRewardIsDueAndSurvivesAnUnreadableTime) {

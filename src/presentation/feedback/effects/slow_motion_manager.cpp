@@ -79,6 +79,9 @@ void SlowMotionManager::GetPostProcessProfile() {
   ResetPostProcessProfile();
   const engine::Camera* camera = engine().picture().mainCamera();
   _postProcessVolume = camera != nullptr ? camera->object().Find<engine::PostVolume>() : nullptr;
+  _vignette = nullptr;
+  _chromaticAberration = nullptr;
+  _colorAdjustments = nullptr;
   if (!_postProcessVolume) return;
   engine::PostProfile& profile = _postProcessVolume->workingProfile();
   _vignette = profile.Find<engine::Vignette>();

@@ -75,7 +75,9 @@ Routine RankPanel::ShowDivisionRanks() {
   if (!_currentDivisionRank) co_return;
   TweenAnchored(*_divisionRanksParent, engine::Axis::X, CentredBadgesX(), animationDuration)
       .OwnedBy(*this)
-      .OnComplete([this] { Punch(_currentDivisionRank->background->transform()); });
+      .OnComplete([this] {
+        if (_currentDivisionRank) Punch(_currentDivisionRank->background->transform());
+      });
 }
 
 void RankPanel::FlashDivisionUpText() {

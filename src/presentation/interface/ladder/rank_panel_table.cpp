@@ -104,7 +104,7 @@ void RankPanel::MoveRow(int position) {
     SetPlayerPositionText(*row, position);
     if (row == _player) Punch(row->background->transform(), kRowPunch, kRowPunchSeconds);
   };
-  engine().tweens().Complete(row->transform());
+  engine().tweens().Complete(row->background->transform());
   TweenAnchored(row->background->rect(), engine::Axis::Y, _yPositions[position], animationDuration)
       .Delay(animationDelay)
       .OwnedBy(*this)
