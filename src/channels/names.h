@@ -1,6 +1,7 @@
 #pragma once
 
-// The engine's types under the names that channels use for them.
+// The engine's types under the names that channels use for them, and two helpers that make
+// listeners.
 
 #include "engine/content/callbacks.h"
 #include "engine/content/type.h"

@@ -45,6 +45,7 @@ class Decorator : public ChannelTest {
     });
     game.Put("assets/decorators.json", R"({
       "unit": {"type": "TavikFloatRangeDecorator", "_min": 0, "_max": 1},
+      "inverted": {"type": "TavikFloatRangeDecorator", "_min": 5, "_max": 1},
       "double": {"type": "Doubling"}, "idle": {"type": "Doubling", "_active": false},
       "doubleElements": {"type": "DoublingElements"}, "pointMirror": {"type": "PointMirror"},
       "setMirror": {"type": "SetMirror"}, "eventMirror": {"type": "EventMirror"}})");
@@ -66,6 +67,32 @@ TEST_F(Decorator, TheRangeClampsAPlainVariableButNoPersistentOne) {
 
   game.Asset<FloatVar>("persistent").setValue(1.5f);
   EXPECT_EQ(game.Asset<FloatVar>("persistent").value(), 1.5f);
+}
+
+TEST_F(Decorator, ARangeWhoseMinimumLiesAboveItsMaximumKeepsTheMinimumBelowIt) {
+  Open(R"("odd": {"type": "TavikVar<float>", "_decorators": ["inverted"]})");
+  auto& odd = game.Asset<TavikVar<float>>("odd");
+  for (const auto& [written, kept] : {std::pair{3.0f, 5.0f}, {5.0f, 1.0f}, {7.0f, 1.0f}}) {
+    odd.setValue(written);
+    EXPECT_EQ(odd.value(), kept) << written;
+  }
+}
+
+TEST_F(Decorator, AWritersOwnListGetsTheValueAsWrittenUnlessItListens) {
+  Holder& holder = OpenHolder(
+      R"("point": {"type": "Vector2Var", "_decorators": ["double"]}, "seen": {"type": "Vector2Var"})",
+      R"("point": {"_tavikVar": "point",
+                   "_onUpdate": [{"asset": "seen", "call": "Vector2Var.SetValue"}]})");
+  auto& seen = game.Asset<Vector2Var>("seen");
+  holder.point.BindListener(Noting<Vector2>("kept"));
+
+  holder.point.setValue({1, 2});
+  EXPECT_THAT(Heard(), ElementsAre("kept (2, 4)"));
+  EXPECT_EQ(seen.value(), Vector2(1, 2));
+
+  holder.point.setEditorEventOnReceive(true);
+  holder.point.setValue({3, 1});
+  EXPECT_EQ(seen.value(), Vector2(6, 2));
 }
 
 TEST_F(Decorator, OwnDecoratorsRunBeforeThoseOfAnArray) {

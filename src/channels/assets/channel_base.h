@@ -50,8 +50,6 @@ class TavikBindableBase : public TavikBase {
 
   /// Queues `reference` until the channel next notifies.
   void RequestCtorAutoBinding(TavikRefBase& reference) { _binder.RequestAutoBinding(reference); }
-  bool hasRefsToBind() const { return _binder.hasRefsToBind(); }
-  bool hasDecorators() const { return _hasDecorators; }
 
  protected:
   using DecoratorFilter = engine::Reading::Filter;
