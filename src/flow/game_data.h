@@ -89,8 +89,7 @@ class GameData final : public engine::Asset {
   TavikData::EventDispatcher onLevelEnd;  ///< Follows `onLevelComplete` and `onLevelFail`.
   TavikData::EventDispatcher onLevelFail;
   TavikData::EventDispatcher onLevelStart;
-  TavikData::EventDispatcher
-      onLevelLoaded;  ///< Comes before the first frame of the level's objects.
+  TavikData::EventDispatcher onLevelLoaded;  ///< Before the first frame of the level's objects.
   TavikData::EventDispatcher onMainMenu;
 
   // The first finger. Screen positions are pixels; the others are fractions of the screen.
@@ -122,7 +121,7 @@ class GameData final : public engine::Asset {
   TavikData::Vector3Writer medals;    ///< The combos that earn the three medals.
   TavikData::EventDispatcher onPickUpTrampoline;
 
-  // Diamonds. Add to them with `SaturatingSum`.
+  // Diamonds. Add to them with `AddTo`, which stops at the ends of the range.
   TavikData::IntWriter diamondsNumber;         ///< The balance.
   TavikData::IntWriter diamondsLevelNumber;    ///< Taken in this level.
   TavikData::IntWriter diamondsMultiplicator;  ///< Applied to those when the level completes.

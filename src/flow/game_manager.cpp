@@ -1,7 +1,5 @@
 #include "flow/game_manager.h"
 
-#include <algorithm>
-
 #include "engine/services/settings_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/interface.h"
@@ -18,7 +16,6 @@ constexpr int kSequenceCapacity = 50;
 constexpr int kFrameRate = 60;
 constexpr int kShuffleSeeds = 1'000'000;
 constexpr int kFirstComboLevel = 3;
-constexpr float kLongestCountedFrame = 1;
 constexpr float kSimulatedLoadDelay = 0.1f;
 constexpr std::string_view kStartUpScene = "Splash";
 /// Holds the scene name of the level last won or skipped.
@@ -52,8 +49,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFrame() {
   if (gameData->gameState.value() != GameState::Playing) return;
-  const float passed = std::min(engine().time().unscaledDelta(), kLongestCountedFrame);
-  gameData->levelDuration.setValue(gameData->levelDuration.value() + passed);
+  gameData->levelDuration.setValue(gameData->levelDuration.value() + CountedFrameTime());
 }
 
 void GameManager::StartLevel() {

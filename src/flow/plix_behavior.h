@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "flow/engine_names.h"
@@ -17,6 +18,14 @@ class PlixBehavior : public engine::Component {
   }
 
   Ref<GameData> gameData;
+
+ protected:
+  /// The unscaled seconds of this frame as the game's clocks count them. A frame that stalls for
+  /// longer, as when the device sleeps, counts as one second.
+  float CountedFrameTime() const {
+    constexpr float kLongestCountedFrame = 1;
+    return std::min(engine().time().unscaledDelta(), kLongestCountedFrame);
+  }
 
  private:
   std::string _infoBoxMessage;  ///< A note for whoever edits the content.

@@ -129,6 +129,44 @@ TEST_F(LevelsTest, BadRequestsAndListsAreReportedAndLeaveItUsable) {
                                   "LevelManager - levelsPerEnvironment must be positive"));
 }
 
+TEST_F(LevelsTest, TellsLevelsEnvironmentsAndTheMainSceneApart) {
+  Put("assets/other.json",
+      R"({ "Other": { "type": "LevelList", "loopingLevels": ["levels/x"] } })");
+  OpenMenu();
+  Load(1);
+  const auto scene = [&](std::string_view path) -> const Scene& {
+    return *engine().scenes().FindByPath(path);
+  };
+  const Scene& level = scene("levels/a");
+  const Scene& environment = scene("levels/x");
+  const Scene& test = scene("scenes/Test");
+
+  EXPECT_TRUE(levels().IsLevelScene(level));
+  EXPECT_EQ(levels().GetLevelNumber(level), 1);
+  EXPECT_EQ(levels().GetSceneReference(level)->scenePath, "levels/a");
+  EXPECT_FALSE(levels().IsEnvironmentScene(level));
+  EXPECT_FALSE(levels().IsLevelFromOtherList(level));
+  EXPECT_TRUE(levels().IsEnvironmentScene(environment));
+  EXPECT_FALSE(levels().IsLevelScene(environment));
+  EXPECT_TRUE(levels().IsLevelFromOtherList(environment));
+  EXPECT_EQ(levels().GetLevelNumber(test), -1);
+  EXPECT_EQ(levels().GetSceneReference(test), std::nullopt);
+
+  // The main scene is never a level or an environment, even when a list names it.
+  list().mainScene = SceneReference::To("levels/a");
+  list().environmentScenes.push_back(list().mainScene);
+  EXPECT_FALSE(levels().IsLevelScene(level));
+  EXPECT_FALSE(levels().IsEnvironmentScene(level));
+  EXPECT_EQ(levels().GetSceneReference(level)->scenePath, "levels/a");
+
+  // A build scene is named by its bare name, and the first, where the game starts, is not one.
+  EXPECT_TRUE(levels().IsBuildScene(SceneReference::To("d")));
+  EXPECT_FALSE(levels().IsBuildScene(SceneReference::To("levels/d")));
+  EXPECT_FALSE(levels().IsBuildScene(SceneReference::To("nowhere")));
+  const std::string first = engine().scenes().buildScenes().front().sceneName;
+  EXPECT_FALSE(levels().IsBuildScene(SceneReference::To(first)));
+}
+
 TEST_F(LevelsTest, TheEditorAdoptsAnOpenLevelWithItsList) {
   options.inEditor = true;
   Put("assets/other.json", R"({ "Other": { "type": "LevelList", "mainScene": "scenes/Main",

@@ -29,6 +29,8 @@ TEST(Toolkit, WritesLargeNumbersShort) {
                                                {INT_MIN, "-2.147B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(ToKMBFormat(number), text);
   EXPECT_EQ(ToKMBFormat(12.5f), "12.5");
+  // Every whole digit, never an exponent.
+  EXPECT_THAT(ToKMBFormat(0x1p100f), testing::MatchesRegex("126765060022822[0-9]{7}B"));
 }
 
 TEST(Toolkit, RoundsRemapsAndWraps) {

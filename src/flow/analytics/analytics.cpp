@@ -10,6 +10,7 @@
 #include "engine/services/save_store.h"
 #include "engine/services/settings_store.h"
 #include "flow/data/dates.h"
+#include "flow/data/plix_data.h"
 #include "flow/game_manager.h"
 #include "flow/runner.h"
 #include "flow/toolkit/saturating.h"
@@ -230,7 +231,8 @@ engine::DateTime Analytics::ReplaceFirstOpen() {
   const engine::Time& time = engine().time();
   // The install date is written the same in every culture, so it outlasts a change of language.
   const engine::DateTime firstOpen =
-      ParseTimestamp(store.GetString(kInstallDateKey), time.utcOffset()).value_or(time.localNow());
+      ParseTimestamp(store.GetString(PlixData::kInstallDateKey), time.utcOffset())
+          .value_or(time.localNow());
   std::string text = engine().culture().FormatDateTime(firstOpen);
   LogError("The stored date of the first run can't be read and is replaced by " + text, kTag);
   store.SetString(kFirstOpenKey, std::move(text));

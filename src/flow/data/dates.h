@@ -8,9 +8,6 @@
 
 namespace vaultrix {
 
-/// Where the settings keep the timestamp of the first run.
-inline constexpr std::string_view kInstallDateKey = "install_date";
-
 /// Such as "2026-03-01T09:00:00.0000000+01:00".
 std::string FormatTimestamp(engine::DateTime local, std::chrono::minutes utcOffset);
 /// The moment of a timestamp on a clock that is `utcOffset` ahead of UTC; nothing for other texts.

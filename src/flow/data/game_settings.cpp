@@ -45,9 +45,14 @@ bool Read(const FileJson& json, std::string& out) {
 }
 
 bool Read(const FileJson& json, std::optional<std::string>& out) {
-  if (json.is_string()) out = json.get<std::string>();
-  if (json.is_null()) out.reset();
-  return json.is_string() || json.is_null();
+  if (json.is_null()) {
+    out.reset();
+    return true;
+  }
+  std::string text;
+  if (!Read(json, text)) return false;
+  out = std::move(text);
+  return true;
 }
 
 template <class T>
@@ -85,7 +90,8 @@ class FieldReader {
 
  private:
   void Skip(std::string_view field) const {
-    log_.Error(fmt::format("Game Settings: skipped \"{}\", which is of the wrong kind", field));
+    log_.Error(fmt::format("Game Settings: skipped \"{}\", which is of the wrong kind or too long",
+                           field));
   }
 
   const engine::Log& log_;

@@ -21,9 +21,6 @@ constexpr std::string_view kInstallVersionKey = "install_version";
 /// Holds the last "level_complete" record until the next level starts; at first, `kFirstOpen`.
 constexpr std::string_view kCompletionKey = "_PreviousLevelCompletion";
 constexpr std::string_view kFirstOpen = "first_open";
-
-/// Seconds. A longer frame is time spent away from the game.
-constexpr float kLongestCountedFrame = 1;
 constexpr double kCompletedRate = 2;
 
 }  // namespace
@@ -60,7 +57,7 @@ void PlixData::OnFirstFrame() {
 }
 
 void PlixData::OnFrame() {
-  const float played = std::min(engine().time().unscaledDelta(), kLongestCountedFrame);
+  const float played = CountedFrameTime();
   totalPlaytime.setValue(totalPlaytime.value() + played);
   sessionPlaytime.setValue(sessionPlaytime.value() + played);
 }

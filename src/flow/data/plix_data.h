@@ -22,6 +22,8 @@ class PlixData final : public PlixBehavior {
 
   /// The path of the record upload on the data server, for when there is one.
   static constexpr std::string_view UriString = "/events";
+  /// Where the settings keep the timestamp of the first run.
+  static constexpr std::string_view kInstallDateKey = "install_date";
 
   /// Buffers the JSON text of a record.
   void AddEvent(std::string text);

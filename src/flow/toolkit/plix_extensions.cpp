@@ -15,17 +15,25 @@ constexpr float kHalfTurn = 180;
 
 /// One suffix of the short number text.
 struct Magnitude {
-  double above;      ///< It serves numbers further from zero than this.
-  double unit;       ///< What 1 stands for.
-  double lastDigit;  ///< What the last decimal that is written stands for.
+  double above;  ///< It serves numbers further from zero than this.
+  double unit;   ///< What 1 stands for.
+  int decimals;  ///< The most that are written.
   char suffix;
 };
 
 constexpr std::array<Magnitude, 3> kMagnitudes{{
-    {1e9, 1e9, 1e6, 'B'},
-    {999'999, 1e6, 1e4, 'M'},
-    {999, 1e3, 1e2, 'K'},
+    {1e9, 1e9, 3, 'B'},
+    {999'999, 1e6, 2, 'M'},
+    {999, 1e3, 1, 'K'},
 }};
+
+/// Drops the zeros at the end of the decimals, and then a point left with none.
+std::string WithoutTrailingZeros(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 }  // namespace
 
@@ -106,8 +114,12 @@ float ClampAngle(float angle, float from, float to) {
 std::string ToKMBFormat(float num) {
   for (const Magnitude& magnitude : kMagnitudes) {
     if (std::abs(num) > magnitude.above) {
-      const double rounded = std::round(num / magnitude.lastDigit) * magnitude.lastDigit;
-      return fmt::format("{}{}", rounded / magnitude.unit, magnitude.suffix);
+      // Rounding a count of the last decimal keeps halves away from zero, as 1150 gives 1.2K.
+      const double lastDigit = magnitude.unit / std::pow(10, magnitude.decimals);
+      const double rounded = std::round(num / lastDigit) * lastDigit / magnitude.unit;
+      // Fixed notation, so that every whole digit is written even for the largest floats.
+      return WithoutTrailingZeros(fmt::format("{:.{}f}", rounded, magnitude.decimals)) +
+             magnitude.suffix;
     }
   }
   return fmt::format("{}", num);

@@ -80,17 +80,19 @@ TEST_F(RemoteSettingsTest, ABadServerLeavesTheEarlierFileInForce) {
 }
 
 TEST_F(RemoteSettingsTest, FieldsOfTheWrongKindAreLoggedAndSkipped) {
-  ASSERT_FALSE(game->files().Write("config.json", R"({
+  ASSERT_FALSE(game->files().Write("config.json", fmt::format(R"({{
     "version": 3,
-    "playerSpeed": { "value": 1e300, "values": [20, "fast"] },
+    "playerSpeed": {{ "value": 1e300, "values": [20, "fast"] }},
     "grayscaledTrampolines": true,
-    "breakTrampolinesOnGeometry": { "value": true },
-    "changeFloorColor": { "values": [] },
-    "plixDataUrl": { "values": ["there"] } })"));
+    "breakTrampolinesOnGeometry": {{ "value": true }},
+    "changeFloorColor": {{ "values": [] }},
+    "plixDataUrl": {{ "value": "{}", "values": ["there"] }} }})",
+                                                              std::string(3000, 'x'))));
   Launch();
 
   EXPECT_THAT(game.errors, ElementsAre(HasSubstr("version"), HasSubstr("playerSpeed.value"),
-                                       HasSubstr("playerSpeed.values"), HasSubstr("grayscaled")));
+                                       HasSubstr("playerSpeed.values"), HasSubstr("grayscaled"),
+                                       HasSubstr("plixDataUrl.value")));
   EXPECT_THAT(settings().playerSpeed.values, ElementsAre(7, 8.5f, 10));
   EXPECT_THAT(settings().changeFloorColor.values, ElementsAre(true, false));
   EXPECT_TRUE(settings().breakTrampolinesOnGeometry.value);
