@@ -58,6 +58,12 @@ class Workshop {
     for (const auto& [name, type] : game->types().all()) {
       mutator_.LearnType(name, type.info().FieldNames());
     }
+    // Every input loads some of the same files: parsing them once leaves its time to what differs.
+    for (const Piece& piece : shipped_.pieces()) {
+      const std::string path = PathOf(piece);
+      const std::string text = piece.kind == Kind::Scene ? kEmptyScene : piece.text;
+      parsed_.push_back({path, text, std::make_shared<const engine::Document>(path, text)});
+    }
   }
 
   /// A shipped template or scene, and one of the assets that it needs.
@@ -85,16 +91,18 @@ class Workshop {
 
   engine::ContentFiles ContentOf(const Input& input) const {
     engine::ContentFiles files(folder_.path());
+    const auto put = [&](const Piece& piece) {
+      const auto& [path, text, document] = parsed_[&piece - shipped_.pieces().data()];
+      files.Put(path, text, document);
+    };
     for (const Piece& piece : shipped_.pieces()) {
-      if (piece.kind == Kind::Scene) files.Put(piece.name + ".json", R"({"objects":[]})");
+      if (piece.kind == Kind::Scene) put(piece);
     }
     for (const Piece* piece : shipped_.NamedBy(input.Bytes() + kAlwaysNeeded)) {
-      if (piece->kind == Kind::Template) {
-        files.Put(fmt::format("templates/{}.json", piece->name), piece->text);
-      } else if (!input.assets.starts_with(
-                     piece->text.substr(0, piece->text.find_first_of(",}")))) {
-        // Unless the input brings its own asset of that name and type.
-        files.Put(fmt::format("assets/{}.json", piece - shipped_.pieces().data()), piece->text);
+      // Unless the input brings its own asset of that name and type.
+      if (piece->kind == Kind::Template ||
+          !input.assets.starts_with(piece->text.substr(0, piece->text.find_first_of(",}")))) {
+        put(*piece);
       }
     }
     files.Put("assets/fuzzed.json", input.assets);
@@ -111,9 +119,32 @@ class Workshop {
       R"({"template":"runners/player"},{"template":"course/floor","scale":[5,1,40]},)"
       R"({"template":"fuzzed","position":[0,0,3]}]})";
 
+  /// Where a shipped piece lies among an input's files. A scene stands there empty, only so that
+  /// content can name it.
+  std::string PathOf(const Piece& piece) const {
+    switch (piece.kind) {
+      case Kind::Scene:
+        return piece.name + ".json";
+      case Kind::Template:
+        return fmt::format("templates/{}.json", piece.name);
+      case Kind::Asset:
+        return fmt::format("assets/{}.json", &piece - shipped_.pieces().data());
+    }
+    return {};
+  }
+
+  struct Parsed {
+    std::string path, text;
+    std::shared_ptr<const engine::Document> document;
+  };
+
+  static constexpr const char* kEmptyScene = R"({"objects":[]})";
+
   ShippedContent shipped_;
   JsonMutator mutator_;
   tests::TemporaryFolder folder_;
+  /// What each shipped piece puts among an input's files, by the piece's place.
+  std::vector<Parsed> parsed_;
 };
 
 const Workshop& workshop() {

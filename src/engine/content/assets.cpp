@@ -28,7 +28,7 @@ std::optional<size_t> Assets::IndexOf(std::string_view name, Reading::Filter acc
 
 void Assets::Load() {
   // All are declared before any is read, so that they can refer to each other in any order.
-  std::vector<std::unique_ptr<Document>> documents;
+  std::vector<std::shared_ptr<const Document>> documents;
   std::vector<Node> records;
   for (const char* folder : {"assets", "materials"}) {
     for (const std::string& path : engine_.content().List(folder)) {

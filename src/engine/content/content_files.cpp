@@ -17,7 +17,7 @@ bool StaysInside(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> ContentFiles::Read(std::string_view path) const {
-  if (const auto held = overlay_.find(path); held != overlay_.end()) return held->second;
+  if (const auto held = overlay_.find(path); held != overlay_.end()) return held->second.bytes;
   std::error_code error;
   if (folder_.empty() || !StaysInside(path) || !fs::is_regular_file(folder_ / path, error)) {
     return std::nullopt;
@@ -29,10 +29,13 @@ std::optional<std::string> ContentFiles::Read(std::string_view path) const {
   return std::move(bytes).str();
 }
 
-std::unique_ptr<Document> ContentFiles::Parse(const std::string& path) const {
+std::shared_ptr<const Document> ContentFiles::Parse(const std::string& path) const {
+  if (const auto held = overlay_.find(path); held != overlay_.end() && held->second.parsed) {
+    return held->second.parsed;
+  }
   const std::optional<std::string> text = Read(path);
   if (!text) throw ContentError((folder_ / path).string() + ": the file can't be read");
-  return std::make_unique<Document>(path, *text);
+  return std::make_shared<const Document>(path, *text);
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view subfolder) const {

@@ -1,4 +1,5 @@
 #include "../scene/probe.h"
+#include "engine/content/content_files.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,17 @@ TEST_F(ContentTest, AssetsAreEnabledAfterTheHooksAndAfterWhatTheyReferTo) {
   EXPECT_EQ((*a.links.Find("z"))->entries.at(1)->tint, (Color{1, 0, 0, 0}));
   game.Quit();
   EXPECT_EQ(Calls(), "a.disable b.disable");
+}
+
+TEST(ContentFilesTest, AFileParsedAheadIsHandedOutUntilItsBytesArePutAgain) {
+  ContentFiles files;
+  const auto parsed = std::make_shared<const Document>("a.json", "[7]");
+  files.Put("a.json", "[7]", parsed);
+  EXPECT_EQ(files.Parse("a.json"), parsed);
+  EXPECT_EQ(files.Read("a.json"), "[7]");
+
+  files.Put("a.json", "[8]");
+  EXPECT_EQ(files.Parse("a.json")->root()[0].AsInt(), 8);
 }
 
 TEST(ContentErrorTest, EachMistakeNamesItsFileAndPlace) {

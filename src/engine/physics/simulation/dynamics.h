@@ -12,7 +12,19 @@ class Shape;
 
 /// The parts that a solver is built on, which have to exist before it does.
 struct SolverParts {
-  btDefaultCollisionConfiguration configuration;
+  /// Room for this many pairs of solid shapes that meet, and their contacts. Bullet's default of
+  /// 4096 is over 7 MB in double precision, all written when an engine starts; a course moves a few
+  /// bodies, and pairs beyond the pools are allocated one by one.
+  static constexpr int kPooledPairs = 256;
+
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return sizes;
+  }
+
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
