@@ -12,7 +12,19 @@ class Shape;
 
 /// The parts that a solver is built on, which have to exist before it does.
 struct SolverParts {
-  btDefaultCollisionConfiguration configuration;
+  /// Contacts and pair tests come out of pools that are filled when they are made. Bullet's own
+  /// sizes, 4096 of each, take 7 MB at double precision, while the busiest race needs about a
+  /// hundred of either at once; past the pool they come from the heap.
+  static constexpr int kPooled = 1024;
+
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
