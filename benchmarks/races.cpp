@@ -47,25 +47,34 @@ playtest::FrameCosts PlayLevel(int levelNumber, bool draw) {
   return session.TakeFrameCosts();
 }
 
-/// The peak is the whole program's, so the undrawn races have to run first.
+/// The most memory that the program has held so far, in MiB.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// The peak is the whole program's, so the undrawn races have to run first. It is given after the
+/// first race too, since memory that one start leaves behind raises the peak of the next.
 void Races(benchmark::State& state, bool draw) {
   std::vector<float> frames;
   int drawCalls = 0;
+  double firstPeak = 0;
   for ([[maybe_unused]] auto _ : state) {
     for (const int level : kHeaviestLevels) {
       const playtest::FrameCosts costs = PlayLevel(level, draw);
       frames.insert(frames.end(), costs.milliseconds.begin(), costs.milliseconds.end());
       drawCalls = std::max(drawCalls, costs.drawCalls);
+      if (firstPeak == 0) firstPeak = PeakMegabytes();
     }
   }
   std::sort(frames.begin(), frames.end());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   state.counters["medianMs"] = frames[frames.size() / 2];
   state.counters["p99Ms"] = frames[frames.size() * 99 / 100];
   state.counters["worstMs"] = frames.back();
   state.counters["drawCalls"] = drawCalls;
-  state.counters["peakMB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.counters["firstPeakMB"] = firstPeak;
+  state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK_CAPTURE(Races, Undrawn, false)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <string_view>
@@ -48,6 +51,16 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   return window;
 }
 
+/// A software driver frees tens of megabytes of framebuffers and textures with its context. Once
+/// the allocator has seen blocks that large freed, it keeps the next ones in its heap instead of
+/// mapping them, and holds on to them when they are freed; so each window would add to what the
+/// last one left behind.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Window::Video::Video(bool offScreen) {
@@ -75,6 +88,7 @@ Window::Video::Video(bool offScreen) {
 Window::Video::~Video() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  ReturnFreedMemory();
 }
 
 Window::Window(const WindowOptions& options)

@@ -25,12 +25,6 @@ float PixelsPerUnit(const CameraView& view, float screenHeight) {
 
 CanvasPass::CanvasPass(Engine& engine, Gpu& gpu)
     : engine_(engine), gpu_(gpu), sprites_(engine.content()) {
-  glBindTexture(GL_TEXTURE_2D, atlas_.id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kSize, Atlas::kSize);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
   glBindVertexArray(inputs_.id());
   BindInputs(vertices_, {.sizes = {3, 2, 4, 2, 2, 3}});
   indices_.Bind();
@@ -94,6 +88,17 @@ void CanvasPass::Repaint(Painter paint) {
 }
 
 void CanvasPass::UploadSprites() {
+  const int height = sprites_.atlas().height();
+  if (atlasHeight_ != height) {
+    // A texture's storage can't change, so a taller atlas is a new texture, and the old one goes.
+    atlas_ = {};
+    atlasHeight_ = height;
+    glBindTexture(GL_TEXTURE_2D, atlas_.id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kWidth, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glBindTexture(GL_TEXTURE_2D, atlas_.id());
   for (const auto& [x, y, patch] : sprites_.atlas().TakeUploads()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,

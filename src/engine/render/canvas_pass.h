@@ -31,6 +31,7 @@ class CanvasPass {
   Sprites sprites_;
   DrawList list_;
   TextureHandle atlas_;
+  int atlasHeight_ = 0;  ///< Of the storage that `atlas_` has; none at first.
   VertexArrayHandle inputs_;
   Buffer vertices_;
   Buffer indices_{GL_ELEMENT_ARRAY_BUFFER};

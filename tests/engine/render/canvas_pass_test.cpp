@@ -125,7 +125,8 @@ TEST_F(Canvases, LettersThatTheFontLacksStillShow) {
 
 TEST_F(Canvases, AFullAtlasIsStartedAgain) {
   std::string assets = "{";
-  constexpr int kPictures = 24;  // At their largest, sixteen fill it.
+  // At their largest, eight fill the first atlas and sixteen the tallest.
+  constexpr int kPictures = 24;
   for (int i = 0; i < kPictures; ++i) {
     assets += fmt::format(R"({}"p{}": {{"type": "Texture", "layers": [{{"color": "#00ff00"}}]}})",
                           i == 0 ? "" : ",", i);

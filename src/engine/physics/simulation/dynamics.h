@@ -12,19 +12,19 @@ class Shape;
 
 /// The parts that a solver is built on, which have to exist before it does.
 struct SolverParts {
-  /// Room for this many pairs of solid shapes that meet, and their contacts. Bullet's default of
-  /// 4096 is over 7 MB in double precision, all written when an engine starts; a course moves a few
-  /// bodies, and pairs beyond the pools are allocated one by one.
-  static constexpr int kPooledPairs = 256;
+  /// Contacts and pair tests come out of pools that are filled when they are made. Bullet's own
+  /// sizes, 4096 of each, take 7 MB at double precision, while the busiest race needs about a
+  /// hundred of either at once; past the pool they come from the heap.
+  static constexpr int kPooled = 1024;
 
-  static btDefaultCollisionConstructionInfo PoolSizes() {
-    btDefaultCollisionConstructionInfo sizes;
-    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
-    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
-    return sizes;
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
   }
 
-  btDefaultCollisionConfiguration configuration{PoolSizes()};
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

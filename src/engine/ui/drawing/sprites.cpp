@@ -54,7 +54,7 @@ Area Sprites::Picture(const Texture& texture, float height) {
 const Typeface& Sprites::typeface() { return typeface_ ? *typeface_ : typeface_.emplace(content_); }
 
 void Sprites::Clear() {
-  atlas_ = {};
+  atlas_ = Atlas(overflowed_ ? std::min(2 * atlas_.height(), Atlas::kTallest) : atlas_.height());
   letters_.clear();
   pictures_.clear();
   overflowed_ = false;

@@ -38,6 +38,7 @@ class Sprites {
   Atlas& atlas() { return atlas_; }
   /// Something found no room since the last `Clear`, and shows as white.
   bool overflowed() const { return overflowed_; }
+  /// Empties the atlas, and makes it taller if it overflowed.
   void Clear();
 
  private:
